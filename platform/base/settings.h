@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+// The four settings of a run, read from "vantrel.ini" beside the executable. Every key is optional:
+// a missing or bad value falls back to the built-in default (a bad one with a line in the debug log).
+struct Settings
+{
+    QString pressFeedAddress = QStringLiteral("http://www.vantrel.com/press-releases/feed");
+    QString channelAddress = QStringLiteral("https://www.youtube.com/@VantrelEngines");
+    QString tileHost = QStringLiteral("ortho.tiles.virtualearth.net");
+    double mapCentreLatitude = 46.0;
+    double mapCentreLongitude = 2.0;
+
+    static QString defaultFilePath();
+    static Settings load(const QString &iniPath);
+
+    // The settings every caller reads; loaded from the default file on first use.
+    static const Settings &current();
+    static void setCurrent(const Settings &settings);
+};

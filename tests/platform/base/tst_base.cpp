@@ -1,0 +1,127 @@
+#include "apppaths.h"
+#include "browser.h"
+#include "debuglog.h"
+#include "settings.h"
+#include "testmain.h"
+
+#include <QTemporaryDir>
+
+namespace {
+
+class FakeBrowser : public Browser
+{
+public:
+    QStringList opened;
+
+protected:
+    bool launch(const QString &address) override
+    {
+        opened.append(address);
+        return true;
+    }
+};
+
+QString writeIni(const QTemporaryDir &dir, const QByteArray &text)
+{
+    const QString path = dir.filePath(QStringLiteral("vantrel.ini"));
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    file.write(text);
+    return path;
+}
+
+} // namespace
+
+class TestBase : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void settingsDefaultsWithoutFile()
+    {
+        const Settings s = Settings::load(QStringLiteral("/nonexistent/vantrel.ini"));
+        QCOMPARE(s.pressFeedAddress, Settings().pressFeedAddress);
+        QVERIFY(s.pressFeedAddress.endsWith(QLatin1String("/press-releases/feed")));
+        QCOMPARE(s.tileHost, Settings().tileHost);
+    }
+
+    void settingsReadValues()
+    {
+        QTemporaryDir dir;
+        const QString path = writeIni(dir, "[network]\npressFeed=https://news.example.org/press-releases/feed\n"
+                                           "channel=https://video.example.org/vantrel\ntileHost=tiles.example.org\n"
+                                           "[map]\ninitialCentre=\"43.3, -0.4\"\n");
+        const Settings s = Settings::load(path);
+        QCOMPARE(s.pressFeedAddress, QStringLiteral("https://news.example.org/press-releases/feed"));
+        QCOMPARE(s.channelAddress, QStringLiteral("https://video.example.org/vantrel"));
+        QCOMPARE(s.tileHost, QStringLiteral("tiles.example.org"));
+        QCOMPARE(s.mapCentreLatitude, 43.3);
+        QCOMPARE(s.mapCentreLongitude, -0.4);
+    }
+
+    void settingsBadValuesFallBack_data()
+    {
+        QTest::addColumn<QByteArray>("ini");
+        QTest::addColumn<QString>("key");
+        QTest::newRow("feed not http") << QByteArray("[network]\npressFeed=file:///etc/passwd\n") << "network/pressFeed";
+        QTest::newRow("channel without host") << QByteArray("[network]\nchannel=https://\n") << "network/channel";
+        QTest::newRow("host with path") << QByteArray("[network]\ntileHost=evil.org/x?\n") << "network/tileHost";
+        QTest::newRow("host with credentials") << QByteArray("[network]\ntileHost=\"user@evil.org\"\n") << "network/tileHost";
+        QTest::newRow("centre out of range") << QByteArray("[map]\ninitialCentre=\"95, 10\"\n") << "map/initialCentre";
+        QTest::newRow("centre not numbers") << QByteArray("[map]\ninitialCentre=Paris\n") << "map/initialCentre";
+    }
+
+    void settingsBadValuesFallBack()
+    {
+        QFETCH(QByteArray, ini);
+        QFETCH(QString, key);
+        QTemporaryDir dir;
+        DebugLogCapture log;
+        const Settings s = Settings::load(writeIni(dir, ini));
+        const Settings defaults;
+        QCOMPARE(s.pressFeedAddress, defaults.pressFeedAddress);
+        QCOMPARE(s.channelAddress, defaults.channelAddress);
+        QCOMPARE(s.tileHost, defaults.tileHost);
+        QCOMPARE(s.mapCentreLatitude, defaults.mapCentreLatitude);
+        QCOMPARE(s.mapCentreLongitude, defaults.mapCentreLongitude);
+        QVERIFY2(log.contains(key), qPrintable(log.lines().join(QLatin1Char('\n'))));
+    }
+
+    void browserOpensOnlyWebAddresses_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<bool>("opened");
+        QTest::newRow("http") << "http://www.vantrel.com/news/1" << true;
+        QTest::newRow("https upper case scheme") << "HTTPS://www.vantrel.com/" << true;
+        QTest::newRow("file") << "file:///etc/passwd" << false;
+        QTest::newRow("javascript") << "javascript:alert(1)" << false;
+        QTest::newRow("relative") << "press/1.html" << false;
+        QTest::newRow("empty") << "" << false;
+    }
+
+    void browserOpensOnlyWebAddresses()
+    {
+        QFETCH(QString, address);
+        QFETCH(bool, opened);
+        FakeBrowser fake;
+        Browser::setInstance(&fake);
+        DebugLogCapture log;
+        QCOMPARE(Browser::instance()->open(address), opened);
+        QCOMPARE(fake.opened.size(), opened ? 1 : 0);
+        QCOMPARE(log.contains(QStringLiteral("refused")), !opened);
+        Browser::setInstance(nullptr);
+    }
+
+    void appPathsResolveAgainstAppDir()
+    {
+        AppPaths::setAppDir(QStringLiteral("/opt/vantrel"));
+        QCOMPARE(AppPaths::resolve(QStringLiteral("ressources/Content.xml")),
+                 QStringLiteral("/opt/vantrel/ressources/Content.xml"));
+        QCOMPARE(AppPaths::resolve(QStringLiteral("/tmp/x.png")), QStringLiteral("/tmp/x.png"));
+        AppPaths::setAppDir(QString());
+        QCOMPARE(AppPaths::appDir(), QCoreApplication::applicationDirPath());
+    }
+};
+
+VANTREL_TEST_MAIN(TestBase)
+#include "tst_base.moc"

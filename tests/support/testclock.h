@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QAnimationDriver>
+
+// The tests' animation driver: time moves only when a test steps it, so every animation, timer and
+// delayed call of the tween facility runs exactly. Install it before any QQuickWindow exists.
+class TestClock : public QAnimationDriver
+{
+public:
+    static constexpr int FrameMs = 16;
+
+    static TestClock *instance();
+    static void install();
+
+    qint64 elapsed() const override { return m_elapsed; }
+
+    // Moves time forward by `ms`, in frames of at most FrameMs, processing events after each frame.
+    void step(int ms);
+    // One frame of FrameMs.
+    void frame() { step(FrameMs); }
+
+protected:
+    void start() override;
+
+private:
+    qint64 m_elapsed = 0;
+};
