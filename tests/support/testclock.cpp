@@ -1,10 +1,23 @@
 #include "testclock.h"
 
+#include <QAbstractAnimation>
 #include <QCoreApplication>
 
 namespace {
+
 TestClock *clockInstance = nullptr;
-}
+
+class EndlessAnimation : public QAbstractAnimation
+{
+public:
+    using QAbstractAnimation::QAbstractAnimation;
+    int duration() const override { return -1; }
+
+protected:
+    void updateCurrentTime(int) override { }
+};
+
+} // namespace
 
 TestClock *TestClock::instance()
 {
@@ -16,7 +29,10 @@ void TestClock::install()
     if (clockInstance)
         return;
     clockInstance = new TestClock;
-    clockInstance->install();
+    // The static install() hides the driver's own, which must be named to be called.
+    clockInstance->QAnimationDriver::install();
+    clockInstance->m_keepAlive = new EndlessAnimation(QCoreApplication::instance());
+    clockInstance->m_keepAlive->start();
 }
 
 void TestClock::start()
@@ -27,7 +43,7 @@ void TestClock::start()
 
 void TestClock::step(int ms)
 {
-    // A newly started animation registers with the driver through posted events.
+    // A newly started animation reaches the driver through two rounds of posted events.
     QCoreApplication::processEvents();
     QCoreApplication::processEvents();
     int left = ms;

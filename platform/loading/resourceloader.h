@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+
+class QNetworkReply;
+
+// Reads one resource at a time for the holder that owns it: a path relative to the application's
+// folder (or absolute), or an http:// or https:// address. The result always arrives later, as a
+// signal; a new request supersedes the one under way, whose result is never delivered. A local file
+// completes at the next pass of the event loop.
+class ResourceLoader : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit ResourceLoader(QObject *parent = nullptr);
+    ~ResourceLoader() override;
+
+    void load(const QString &source);
+    // Drops the request under way, if any: nothing more is delivered for it.
+    void cancel();
+
+    QString source() const { return m_source; }
+    bool isLoading() const { return m_loading; }
+
+    static bool isRemote(const QString &source);
+
+signals:
+    void failed(const QString &error);
+
+protected:
+    // Turns the bytes read into the loader's result and emits it; returns false with the reason when
+    // they cannot be used.
+    virtual bool deliver(const QByteArray &data, QString *error) = 0;
+
+private:
+    void readLocal(quint64 request);
+    void startRemote(quint64 request);
+    void finishRemote(quint64 request);
+    void conclude(const QByteArray &data);
+    void fail(const QString &error);
+    void dropReply();
+
+    QString m_source;
+    quint64 m_request = 0;
+    bool m_loading = false;
+    QPointer<QNetworkReply> m_reply;
+};

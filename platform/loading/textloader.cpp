@@ -1,0 +1,9 @@
+#include "textloader.h"
+
+bool TextLoader::deliver(const QByteArray &data, QString *)
+{
+    m_data = data;
+    m_text = QString::fromUtf8(data);
+    emit loaded(m_data, m_text);
+    return true;
+}
