@@ -1,0 +1,209 @@
+#include "textfield.h"
+
+#include "debuglog.h"
+#include "displaylist.h"
+#include "textbackground.h"
+
+#include <QFont>
+#include <QFontInfo>
+#include <QFontMetricsF>
+#include <QTextDocumentFragment>
+
+namespace {
+// Values of the Text item's enums (QQuickText is not public API).
+constexpr int PlainText = 0;
+constexpr int RichText = 1;
+constexpr int FixedHeight = 1;
+constexpr int NoWrap = 0;
+constexpr int WordWrap = 1;
+} // namespace
+
+TextField *TextField::of(QQuickItem *textItem)
+{
+    if (!DisplayList::isText(textItem)) {
+        qCDebug(lcVantrel) << "text field wanted on an item that is no text:" << textItem;
+        return nullptr;
+    }
+    if (auto *existing = textItem->findChild<TextField *>(QString(), Qt::FindDirectChildrenOnly))
+        return existing;
+    return new TextField(textItem);
+}
+
+TextField::TextField(QQuickItem *textItem)
+    : QObject(textItem)
+    , m_item(textItem)
+{
+    // The format as the artwork drew it is where both formats start.
+    const QFont font = textItem->property("font").value<QFont>();
+    m_default.size = font.pixelSize() > 0 ? font.pixelSize() : QFontInfo(font).pixelSize();
+    m_default.bold = font.bold();
+    m_default.font = font.family();
+    m_default.color = textItem->property("color").value<QColor>();
+    m_default.align = Qt::Alignment(textItem->property("horizontalAlignment").toInt());
+    m_format = m_default;
+    m_drawnLineHeightMode = textItem->property("lineHeightMode").toInt();
+    m_drawnLineHeight = textItem->property("lineHeight").toReal();
+    m_source = textItem->property("text").toString();
+    m_html = textItem->property("textFormat").toInt() == RichText;
+}
+
+void TextField::setText(const QString &text)
+{
+    if (!m_item)
+        return;
+    m_html = false;
+    m_source = text;
+    m_format = m_default;
+    apply(m_format);
+    m_item->setProperty("textFormat", PlainText);
+    m_item->setProperty("text", text);
+}
+
+QString TextField::text() const
+{
+    if (!m_html)
+        return m_source;
+    return QTextDocumentFragment::fromHtml(m_source).toPlainText();
+}
+
+void TextField::setHtmlText(const QString &html)
+{
+    if (!m_item)
+        return;
+    m_html = true;
+    m_source = html;
+    m_format = m_default;
+    apply(m_format);
+    m_item->setProperty("textFormat", RichText);
+    m_item->setProperty("text", html);
+}
+
+QString TextField::htmlText() const
+{
+    return m_source;
+}
+
+void TextField::setDefaultFormat(const TextFormat &format)
+{
+    m_default.merge(format);
+}
+
+void TextField::setFormat(const TextFormat &format)
+{
+    m_format.merge(format);
+    apply(m_format);
+}
+
+void TextField::setBoth(const TextFormat &format)
+{
+    setDefaultFormat(format);
+    setFormat(format);
+}
+
+void TextField::setSize(qreal pixels)
+{
+    TextFormat f;
+    f.size = pixels;
+    setBoth(f);
+}
+
+void TextField::setLeading(qreal pixels)
+{
+    TextFormat f;
+    f.leading = pixels;
+    setBoth(f);
+}
+
+void TextField::setAlign(Qt::Alignment align)
+{
+    TextFormat f;
+    f.align = align;
+    setBoth(f);
+}
+
+void TextField::setBold(bool bold)
+{
+    TextFormat f;
+    f.bold = bold;
+    setBoth(f);
+}
+
+void TextField::setColor(const QColor &color)
+{
+    TextFormat f;
+    f.color = color;
+    setBoth(f);
+}
+
+void TextField::setFont(const QString &family)
+{
+    TextFormat f;
+    f.font = family;
+    setBoth(f);
+}
+
+void TextField::apply(const TextFormat &format)
+{
+    if (!m_item)
+        return;
+    QFont font = m_item->property("font").value<QFont>();
+    if (format.size && *format.size > 0)
+        font.setPixelSize(qMax(1, qRound(*format.size)));
+    if (format.bold)
+        font.setBold(*format.bold);
+    if (format.font)
+        font.setFamily(*format.font);
+    m_item->setProperty("font", font);
+    if (format.color)
+        m_item->setProperty("color", *format.color);
+    if (format.align)
+        m_item->setProperty("horizontalAlignment", int(*format.align & Qt::AlignHorizontal_Mask));
+    if (format.leading) {
+        // Leading is added to the font's natural line height, as a text field counts it.
+        const qreal line = QFontMetricsF(font).height() + *format.leading;
+        m_item->setProperty("lineHeightMode", FixedHeight);
+        m_item->setProperty("lineHeight", qMax<qreal>(1, line));
+    } else {
+        m_item->setProperty("lineHeightMode", m_drawnLineHeightMode);
+        m_item->setProperty("lineHeight", m_drawnLineHeight);
+    }
+}
+
+void TextField::setBackground(bool on)
+{
+    m_backgroundOn = on;
+    if (on && !m_background && m_item) {
+        m_background = new TextBackground(m_item);
+        m_background->setColor(m_backgroundColor);
+    }
+    if (m_background)
+        m_background->setVisible(on);
+}
+
+void TextField::setBackgroundColor(const QColor &color)
+{
+    m_backgroundColor = color;
+    if (m_background)
+        m_background->setColor(color);
+}
+
+bool TextField::wordWrap() const
+{
+    return m_item && m_item->property("wrapMode").toInt() != NoWrap;
+}
+
+void TextField::setWordWrap(bool wrap)
+{
+    if (m_item)
+        m_item->setProperty("wrapMode", wrap ? WordWrap : NoWrap);
+}
+
+qreal TextField::textWidth() const
+{
+    return m_item ? m_item->property("contentWidth").toReal() : 0;
+}
+
+qreal TextField::textHeight() const
+{
+    return m_item ? m_item->property("contentHeight").toReal() : 0;
+}
