@@ -1,0 +1,137 @@
+#include "gltfaccessors.h"
+
+#include "debuglog.h"
+
+#include <tiny_gltf.h>
+
+#include <cstring>
+
+bool GltfAccessors::readFloats(const tinygltf::Model &model, int accessorIndex, int components, QVector<float> *out)
+{
+    if (accessorIndex < 0 || accessorIndex >= int(model.accessors.size()))
+        return false;
+    const tinygltf::Accessor &accessor = model.accessors[size_t(accessorIndex)];
+    if (tinygltf::GetNumComponentsInType(uint32_t(accessor.type)) != components)
+        return false;
+    out->fill(0.f, int(accessor.count) * components);
+    if (accessor.bufferView < 0)
+        return true;
+    if (accessor.bufferView >= int(model.bufferViews.size()))
+        return false;
+    const tinygltf::BufferView &view = model.bufferViews[size_t(accessor.bufferView)];
+    if (view.buffer < 0 || view.buffer >= int(model.buffers.size()))
+        return false;
+    const std::vector<unsigned char> &data = model.buffers[size_t(view.buffer)].data;
+    const int componentSize = tinygltf::GetComponentSizeInBytes(uint32_t(accessor.componentType));
+    if (componentSize <= 0)
+        return false;
+    const size_t elementSize = size_t(componentSize * components);
+    const size_t stride = view.byteStride ? view.byteStride : elementSize;
+    const size_t start = view.byteOffset + accessor.byteOffset;
+    if (accessor.count > 0) {
+        const size_t end = start + stride * (accessor.count - 1) + elementSize;
+        if (end > data.size() || accessor.byteOffset + stride * (accessor.count - 1) + elementSize > view.byteLength)
+            return false;
+    }
+    if (accessor.sparse.isSparse)
+        qCDebug(lcVantrel) << "scene3d: sparse accessor" << accessorIndex << "read without its sparse values";
+    float *target = out->data();
+    for (size_t i = 0; i < accessor.count; ++i) {
+        const unsigned char *element = data.data() + start + i * stride;
+        for (int c = 0; c < components; ++c) {
+            const unsigned char *p = element + c * componentSize;
+            float value = 0.f;
+            switch (accessor.componentType) {
+            case TINYGLTF_COMPONENT_TYPE_FLOAT:
+                std::memcpy(&value, p, sizeof(float));
+                break;
+            case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE:
+                value = *p / 255.f;
+                break;
+            case TINYGLTF_COMPONENT_TYPE_BYTE:
+                value = qMax(*reinterpret_cast<const qint8 *>(p) / 127.f, -1.f);
+                break;
+            case TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT: {
+                quint16 v;
+                std::memcpy(&v, p, sizeof(v));
+                value = v / 65535.f;
+                break;
+            }
+            case TINYGLTF_COMPONENT_TYPE_SHORT: {
+                qint16 v;
+                std::memcpy(&v, p, sizeof(v));
+                value = qMax(v / 32767.f, -1.f);
+                break;
+            }
+            default:
+                return false;
+            }
+            *target++ = value;
+        }
+    }
+    return true;
+}
+
+bool GltfAccessors::readIndices(const tinygltf::Model &model, int accessorIndex, QVector<quint32> *out)
+{
+    if (accessorIndex < 0 || accessorIndex >= int(model.accessors.size()))
+        return false;
+    const tinygltf::Accessor &accessor = model.accessors[size_t(accessorIndex)];
+    if (accessor.type != TINYGLTF_TYPE_SCALAR || accessor.bufferView < 0
+        || accessor.bufferView >= int(model.bufferViews.size()))
+        return false;
+    const tinygltf::BufferView &view = model.bufferViews[size_t(accessor.bufferView)];
+    if (view.buffer < 0 || view.buffer >= int(model.buffers.size()))
+        return false;
+    const std::vector<unsigned char> &data = model.buffers[size_t(view.buffer)].data;
+    const int size = tinygltf::GetComponentSizeInBytes(uint32_t(accessor.componentType));
+    if (size != 1 && size != 2 && size != 4)
+        return false;
+    const size_t stride = view.byteStride ? view.byteStride : size_t(size);
+    const size_t start = view.byteOffset + accessor.byteOffset;
+    if (accessor.count > 0) {
+        const size_t last = stride * (accessor.count - 1) + size_t(size);
+        if (start + last > data.size() || accessor.byteOffset + last > view.byteLength)
+            return false;
+    }
+    out->resize(int(accessor.count));
+    for (size_t i = 0; i < accessor.count; ++i) {
+        const unsigned char *p = data.data() + start + i * stride;
+        quint32 value = 0;
+        if (size == 1) {
+            value = *p;
+        } else if (size == 2) {
+            quint16 v;
+            std::memcpy(&v, p, sizeof(v));
+            value = v;
+        } else {
+            std::memcpy(&value, p, sizeof(value));
+        }
+        (*out)[int(i)] = value;
+    }
+    return true;
+}
+
+bool GltfAccessors::toTriangleList(int mode, const QVector<quint32> &in, QVector<quint32> *out)
+{
+    out->clear();
+    switch (mode) {
+    case TINYGLTF_MODE_TRIANGLES:
+        *out = in.mid(0, in.size() - in.size() % 3);
+        return true;
+    case TINYGLTF_MODE_TRIANGLE_STRIP:
+        for (int i = 2; i < in.size(); ++i) {
+            if (i % 2 == 0)
+                *out << in[i - 2] << in[i - 1] << in[i];
+            else
+                *out << in[i - 1] << in[i - 2] << in[i];
+        }
+        return true;
+    case TINYGLTF_MODE_TRIANGLE_FAN:
+        for (int i = 2; i < in.size(); ++i)
+            *out << in[0] << in[i - 1] << in[i];
+        return true;
+    default:
+        return false;
+    }
+}
