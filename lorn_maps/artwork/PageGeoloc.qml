@@ -1,0 +1,60 @@
+import QtQuick
+import Vantrel.LornMaps
+
+// The service-network map page, drawn for 2048 x 1536: banner of filters on top, zoom buttons
+// bottom left, view switch bottom right, the map between the background and the controls.
+GUI_PageGeoloc {
+    Rectangle { objectName: "fond_instance"; width: 2048; height: 1536; color: "#0a2342" }
+    Item { objectName: "map_holder" }
+    Item {
+        objectName: "bandeau_geoloc"
+        Rectangle { width: 1400; height: 150; radius: 20; color: "#0a2342"; opacity: 0.92; border.color: "#dfe3e8"; border.width: 4 }
+        Item {
+            objectName: "icone_all"; x: 40; y: 25
+            Rectangle { width: 260; height: 100; radius: 50; color: "#dfe3e8" }
+            Rectangle { objectName: "icone_on"; width: 260; height: 100; radius: 50; color: "#2c6fbb"; visible: false }
+            Text { width: 260; height: 100; horizontalAlignment: Text.AlignHCenter; verticalAlignment: Text.AlignVCenter; text: "ALL"; font.family: "Open Sans"; font.pixelSize: 36; font.bold: true; color: "#0a2342" }
+        }
+        Item {
+            objectName: "icone_sales"; x: 330; y: 25
+            Rectangle { width: 260; height: 100; radius: 50; color: "#dfe3e8" }
+            Rectangle { objectName: "icone_on"; width: 260; height: 100; radius: 50; color: "#2c6fbb"; visible: false }
+            Text { width: 260; height: 100; horizontalAlignment: Text.AlignHCenter; verticalAlignment: Text.AlignVCenter; text: "SALES"; font.family: "Open Sans"; font.pixelSize: 36; font.bold: true; color: "#0a2342" }
+        }
+        Item {
+            objectName: "icone_field_rep"; x: 620; y: 25
+            Rectangle { width: 260; height: 100; radius: 50; color: "#dfe3e8" }
+            Rectangle { objectName: "icone_on"; width: 260; height: 100; radius: 50; color: "#2c6fbb"; visible: false }
+            Text { width: 260; height: 100; horizontalAlignment: Text.AlignHCenter; verticalAlignment: Text.AlignVCenter; text: "FIELD REP"; font.family: "Open Sans"; font.pixelSize: 36; font.bold: true; color: "#0a2342" }
+        }
+        Item {
+            objectName: "icone_maintenance"; x: 910; y: 25
+            Rectangle { width: 300; height: 100; radius: 50; color: "#dfe3e8" }
+            Rectangle { objectName: "icone_on"; width: 300; height: 100; radius: 50; color: "#2c6fbb"; visible: false }
+            Text { width: 300; height: 100; horizontalAlignment: Text.AlignHCenter; verticalAlignment: Text.AlignVCenter; text: "MAINTENANCE"; font.family: "Open Sans"; font.pixelSize: 36; font.bold: true; color: "#0a2342" }
+        }
+        Item {
+            objectName: "close_instance"; x: 1250; y: 25
+            Rectangle { width: 100; height: 100; radius: 50; color: "#0a2342"; border.color: "#dfe3e8"; border.width: 5 }
+            Rectangle { x: 25; y: 46; width: 50; height: 8; radius: 4; color: "white"; rotation: 45 }
+            Rectangle { x: 25; y: 46; width: 50; height: 8; radius: 4; color: "white"; rotation: -45 }
+        }
+    }
+    Item {
+        objectName: "zoom_moins_instance"
+        Rectangle { width: 120; height: 120; radius: 16; color: "#0a2342"; border.color: "#dfe3e8"; border.width: 4 }
+        Rectangle { x: 30; y: 55; width: 60; height: 10; color: "white" }
+    }
+    Item {
+        objectName: "zoom_plus_instance"
+        Rectangle { width: 120; height: 120; radius: 16; color: "#0a2342"; border.color: "#dfe3e8"; border.width: 4 }
+        Rectangle { x: 30; y: 55; width: 60; height: 10; color: "white" }
+        Rectangle { x: 55; y: 30; width: 10; height: 60; color: "white" }
+    }
+    Item {
+        objectName: "switch_view_instance"
+        Rectangle { width: 260; height: 120; radius: 16; color: "#0a2342"; border.color: "#dfe3e8"; border.width: 4 }
+        Rectangle { objectName: "on_instance"; width: 260; height: 120; radius: 16; color: "#2c6fbb"; visible: false }
+        Text { width: 260; height: 120; horizontalAlignment: Text.AlignHCenter; verticalAlignment: Text.AlignVCenter; text: "MAP VIEW"; font.family: "Open Sans"; font.pixelSize: 34; font.bold: true; color: "white" }
+    }
+}
