@@ -23,8 +23,8 @@ bool isWebAddress(const QString &value)
 // The tile host is spliced into tile addresses: only a plain DNS name may go there.
 bool isHostName(const QString &value)
 {
-    static const QRegularExpression hostName(
-        QStringLiteral("^(?=.{1,253}$)([A-Za-z0-9]([A-Za-z0-9-]{0,61}[A-Za-z0-9])?)(\\.[A-Za-z0-9]([A-Za-z0-9-]{0,61}[A-Za-z0-9])?)*$"));
+    static const QRegularExpression hostName(QStringLiteral("^(?=.{1,253}$)([A-Za-z0-9]([A-Za-z0-9-]{0,61}[A-Za-z0-9])?"
+                                                            ")(\\.[A-Za-z0-9]([A-Za-z0-9-]{0,61}[A-Za-z0-9])?)*$"));
     return hostName.match(value).hasMatch();
 }
 
@@ -57,8 +57,8 @@ void readCentre(const QSettings &ini, Settings &settings)
         settings.mapCentreLatitude = lat;
         settings.mapCentreLongitude = lon;
     } else {
-        qCDebug(lcVantrel).noquote() << "settings: bad value for" << key << ", default kept:"
-                                     << settings.mapCentreLatitude << settings.mapCentreLongitude;
+        qCDebug(lcVantrel).noquote() << "settings: bad value for" << key
+                                     << ", default kept:" << settings.mapCentreLatitude << settings.mapCentreLongitude;
     }
 }
 

@@ -48,9 +48,10 @@ private slots:
     void settingsReadValues()
     {
         QTemporaryDir dir;
-        const QString path = writeIni(dir, "[network]\npressFeed=https://news.example.org/press-releases/feed\n"
-                                           "channel=https://video.example.org/vantrel\ntileHost=tiles.example.org\n"
-                                           "[map]\ninitialCentre=\"43.3, -0.4\"\n");
+        const QString path = writeIni(dir,
+                                      "[network]\npressFeed=https://news.example.org/press-releases/feed\n"
+                                      "channel=https://video.example.org/vantrel\ntileHost=tiles.example.org\n"
+                                      "[map]\ninitialCentre=\"43.3, -0.4\"\n");
         const Settings s = Settings::load(path);
         QCOMPARE(s.pressFeedAddress, QStringLiteral("https://news.example.org/press-releases/feed"));
         QCOMPARE(s.channelAddress, QStringLiteral("https://video.example.org/vantrel"));
@@ -63,10 +64,12 @@ private slots:
     {
         QTest::addColumn<QByteArray>("ini");
         QTest::addColumn<QString>("key");
-        QTest::newRow("feed not http") << QByteArray("[network]\npressFeed=file:///etc/passwd\n") << "network/pressFeed";
+        QTest::newRow("feed not http") << QByteArray("[network]\npressFeed=file:///etc/passwd\n")
+                                       << "network/pressFeed";
         QTest::newRow("channel without host") << QByteArray("[network]\nchannel=https://\n") << "network/channel";
         QTest::newRow("host with path") << QByteArray("[network]\ntileHost=evil.org/x?\n") << "network/tileHost";
-        QTest::newRow("host with credentials") << QByteArray("[network]\ntileHost=\"user@evil.org\"\n") << "network/tileHost";
+        QTest::newRow("host with credentials")
+            << QByteArray("[network]\ntileHost=\"user@evil.org\"\n") << "network/tileHost";
         QTest::newRow("centre out of range") << QByteArray("[map]\ninitialCentre=\"95, 10\"\n") << "map/initialCentre";
         QTest::newRow("centre not numbers") << QByteArray("[map]\ninitialCentre=Paris\n") << "map/initialCentre";
     }
