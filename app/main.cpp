@@ -1,11 +1,14 @@
+#include "Main.h"
+
 #include <QGuiApplication>
-#include <QQuickView>
+#include <QQuickWindow>
 
 int main(int argc, char *argv[])
 {
     QGuiApplication app(argc, argv);
-    QQuickView view;
-    view.setColor(Qt::black);
-    view.showMaximized();
+    QQuickWindow window;
+    window.setTitle(QStringLiteral("Vantrel"));
+    Main application(&window);
+    application.showFullWindow();
     return app.exec();
 }

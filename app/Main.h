@@ -1,0 +1,146 @@
+#pragma once
+
+#include "CUtils.h"
+#include "ContentLists.h"
+#include "Helice.h"
+#include "OptionMenu.h"
+#include "scene.h"
+#include "stage.h"
+#include "videoplane.h"
+#include "videostream.h"
+
+#include <QList>
+#include <QPointer>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <limits>
+
+class Accelerometer;
+class GUI;
+class GUI_HotPoint;
+class ImageLoader;
+class Page_Events;
+class PointerEvent;
+class Sound;
+class SoundChannel;
+class StationMap;
+class TextLoader;
+class VideoPlaneProvider;
+class QQmlEngine;
+
+// The application object: the window's root display container, alive for the whole run. It owns the
+// 3D rotor menu, the overlay and the content, plays the intro and returns from the pages.
+class Main : public QQuickItem
+{
+    Q_OBJECT
+
+public:
+    // Takes the window's content as the root display container, with the stage over everything.
+    explicit Main(QQuickWindow *window);
+    ~Main() override;
+
+    // Full screen on a device with a touch screen, a maximised window elsewhere.
+    void showFullWindow();
+
+    void Initialise();
+    void Initialise3D();
+    void completeEvent();
+    void onErrorEvent(const QString &errorText);
+
+    void PlayVideo();
+    void attachVideoPlane(bool available);
+    void resizeVideoPlane();
+    void onVideoStatus(VideoStream::Status status);
+    void afterLaunchVideo();
+    // From a release (window-wide or on video_holder) or the end of playback; only the first one after
+    // the scene has loaded ends the intro.
+    void onFinishVideo();
+
+    void pause3D();
+    void resume3D();
+    void onBackToMenu();
+    // The window's resize, or a caller that wants a full layout now.
+    void onWindowResize();
+    void PlayClic();
+
+    // The rotor menu's scene press handlers go on the node and all its descendants.
+    void addClicEvent(const SceneNode &node);
+    void onClickEvent(const PickHit &hit);
+    void ClicDownEtage(const PickHit &hit);
+    void onMouseDown(PointerEvent &e);
+    void onMouseMove(PointerEvent &e);
+    void onMouseUp(PointerEvent &e);
+    void updateEvent();
+    void updateAccelerometre(qreal x, qreal y, qreal z);
+    void TriggerHelper(unsigned n = 2);
+    void XMLLoaded(const QString &text);
+
+    Stage *stage() const { return m_stage; }
+    VideoPlaneProvider *videoPlaneProvider() const { return m_videoPlaneProvider; }
+    bool isMenuUpdating() const { return bool(m_frameLink); }
+    bool isAccelerometerAttached() const { return bool(m_acclLink); }
+
+    Scene *scene = nullptr;
+    Helice *Etage_select = nullptr;
+    ScenePicker mouse;
+    bool bComplete = false;
+    QString objetClique;
+    SceneNode pivot_helper;
+    SceneMaterial mat_helper;
+    double foldX = 0;
+    double foldY = 0;
+    bool bClic = false;
+    double fMoveX = std::numeric_limits<double>::quiet_NaN();
+    bool bTap = false;
+    ImageLoader *LoaderBGProduit = nullptr;
+    ImageLoader *LoaderLogoProduit = nullptr;
+    QString moteur_famille;
+    QString moteur_image;
+    QString moteur_logo;
+    bool isEcranLarge = false;
+    bool isVideoPlaying = true;
+    VideoStream *videoStream = nullptr;
+    QPointer<VideoPlane> videoPlane;
+    TextLoader *myXMLLoader = nullptr;
+    QList<OptionMenu> MenuEnCours;
+    Page_Events *PageEvent = nullptr;
+    StationMap *map = nullptr;
+    Accelerometer *accl = nullptr;
+    bool isCompatibleAccelerometre = false;
+    double rollingX = 0;
+    double rollingY = 1;
+    double rollingZ = 0;
+    static constexpr double FACTOR = 0.25;
+    QPointer<SoundChannel> soundChannelHelico;
+    QString mission_en_cours = QStringLiteral("vip");
+    Helice Etage_RDC;
+    Helice Etage_1;
+    Helice Etage_2;
+    Helice Etage_3;
+    GUI *gui = nullptr;
+    CUtils u;
+    QList<GUI_HotPoint *> HotPointsDisplayed;
+    QList<std::shared_ptr<Pale>> Pale_Array;
+    QList<PaleService> Pale_Services_Array;
+    QList<PaleServiceImage> Pale_Services_Image_Array;
+    Sound *sonClic = nullptr;
+    QPointer<SoundChannel> soundChannelClic;
+    Sound *sonHelico = nullptr;
+
+private:
+    QQuickItem *overlayChild(const QString &name) const;
+    QQuickItem *overlayChild(const QString &page, const QString &name) const;
+    void wireButtons();
+    void preloadConfigurator();
+    QStringList missingSceneNames() const;
+    void showDebugText(const QString &text);
+    void parkView();
+    void fitViews();
+
+    QPointer<QQuickWindow> m_window;
+    QQmlEngine *m_engine = nullptr;
+    QPointer<Stage> m_stage;
+    VideoPlaneProvider *m_videoPlaneProvider = nullptr;
+    QMetaObject::Connection m_frameLink;
+    QMetaObject::Connection m_acclLink;
+};
