@@ -2,9 +2,14 @@
 
 #include "pagescreen.h"
 
+#include <QStringList>
 #include <QtQml/qqmlregistration.h>
 
-// A titled text page of the company and its services; its drawn size scaled by W / 1024 and H / 768.
+class TextField;
+class titre_services;
+
+// A titled set of text pages of the company and its services, turned with two arrows: per page a
+// subtitle, a body in simple HTML and a catch phrase. Its drawn size is scaled by W / 1024 and H / 768.
 class GUI_PageServices : public PageScreen
 {
     Q_OBJECT
@@ -13,10 +18,41 @@ class GUI_PageServices : public PageScreen
 public:
     explicit GUI_PageServices(QQuickItem *parent = nullptr);
 
-    static constexpr unsigned RESO_NATIVE_WIDTH = 1024;
-    static constexpr unsigned RESO_NATIVE_HEIGHT = 768;
+    // Shows `t` in the title tag and the first page of the lists set beforehand.
+    void setTitre(const QString &t);
+    // Shows page num_txt.
+    void updateInfo();
+    void onFlecheGauche();
+    void onFlecheDroite();
+    // Hides the page; the click of the close button is the controller's.
+    void Exit(PointerEvent &event);
+
+    // The number of pages of the set: the entries of `textes`.
+    int pageCount() const;
+
+    titre_services *titre = nullptr;
+    TextField *sousTitre = nullptr;
+    TextField *texte = nullptr;
+    TextField *catchphrase = nullptr;
+    QQuickItem *fleche_gauche = nullptr;
+    QQuickItem *fleche_droite = nullptr;
+    QQuickItem *close_instance = nullptr;
+
+    // The content record's own lists, one entry per page; they must outlive their use here.
+    const QStringList *sousTitres = nullptr;
+    const QStringList *textes = nullptr;
+    const QStringList *catchphrases = nullptr;
+
+    quint32 num_txt = 0;
     qreal this_width = 0;
     qreal this_height = 0;
+    static constexpr unsigned RESO_NATIVE_WIDTH = 1024;
+    static constexpr unsigned RESO_NATIVE_HEIGHT = 768;
+
+    // Catch phrases of this many characters or more are set smaller, to stay within their band.
+    static constexpr int CATCHPHRASE_LONG = 50;
+    static constexpr int CATCHPHRASE_SIZE = 32;
+    static constexpr int CATCHPHRASE_SIZE_LONG = 26;
 
 protected:
     void layout() override;

@@ -1,22 +1,158 @@
 #include "GUI_Page_Etage1.h"
 
+#include "bitmap.h"
+#include "debuglog.h"
+#include "displayevents.h"
 #include "displaylist.h"
+#include "imageloader.h"
 #include "pagelayout.h"
+#include "sound.h"
+#include "textfield.h"
+#include "titre_services.h"
+
+namespace {
+
+QString entry(const QStringList *list, quint32 n)
+{
+    return list ? list->value(int(n)) : QString();
+}
+
+TextField *fieldOf(QQuickItem *item)
+{
+    return item ? TextField::of(item) : nullptr;
+}
+
+} // namespace
 
 GUI_Page_Etage1::GUI_Page_Etage1(QQuickItem *parent)
     : PageScreen(parent)
-{ }
+    , LoaderImage(new ImageLoader(this))
+{
+    connect(LoaderImage, &ImageLoader::loaded, this, &GUI_Page_Etage1::onImageLoaded);
+    connect(LoaderImage, &ImageLoader::failed, this,
+            [this](const QString &error) { qCDebug(lcVantrel) << objectName() << "picture not loaded:" << error; });
+}
 
 void GUI_Page_Etage1::setUp()
 {
-    loadClic();
-    closeOn(part(QStringLiteral("close_instance")), PointerEvent::Release);
-    for (const QString &name : {QStringLiteral("fleche_gauche"), QStringLiteral("fleche_droite")}) {
-        if (QQuickItem *arrow = part(name))
-            arrow->setVisible(false);
+    num_txt = 0;
+    titre = qobject_cast<titre_services *>(part(QStringLiteral("titre")));
+    sousTitre = fieldOf(part(QStringLiteral("sousTitre")));
+    sousTitrePower = part(QStringLiteral("sousTitrePower"));
+    image = part(QStringLiteral("image"));
+    texte1 = fieldOf(part(QStringLiteral("texte1")));
+    texte2 = fieldOf(part(QStringLiteral("texte2")));
+    fleche_gauche = part(QStringLiteral("fleche_gauche"));
+    fleche_droite = part(QStringLiteral("fleche_droite"));
+    close_instance = part(QStringLiteral("close_instance"));
+
+    for (QQuickItem *hidden : {fleche_gauche, fleche_droite, sousTitrePower}) {
+        if (hidden)
+            hidden->setVisible(false);
     }
-    if (QQuickItem *power = part(QStringLiteral("sousTitrePower")))
-        power->setVisible(false);
+    if (close_instance) {
+        DisplayEvents::setButtonMode(close_instance, true);
+        DisplayEvents::addListener(close_instance, PointerEvent::Release, this, &GUI_Page_Etage1::Exit);
+    }
+    if (fleche_gauche)
+        DisplayEvents::addListener(fleche_gauche, PointerEvent::Release, this, &GUI_Page_Etage1::onFlecheGauche);
+    if (fleche_droite)
+        DisplayEvents::addListener(fleche_droite, PointerEvent::Release, this, &GUI_Page_Etage1::onFlecheDroite);
+    loadClic();
+}
+
+int GUI_Page_Etage1::pageCount() const
+{
+    return textes1 ? int(textes1->size()) : 0;
+}
+
+void GUI_Page_Etage1::setTitre(const QString &t, const TextFormat &format)
+{
+    myTextFormat = format;
+    if (titre)
+        titre->setTexte(t);
+    num_txt = 0;
+    updateInfo();
+}
+
+void GUI_Page_Etage1::updateInfo()
+{
+    // The loader delivers only its latest request, so a picture of a page already turned away from
+    // never replaces the one of the page shown.
+    if (qint64(num_txt) < pageCount())
+        LoaderImage->load(entry(images, num_txt));
+    else
+        LoaderImage->cancel();
+
+    const QString subtitle = entry(sousTitres, num_txt);
+    if (sousTitre)
+        sousTitre->setText(subtitle);
+    if (sousTitrePower)
+        sousTitrePower->setVisible(subtitle == QLatin1String(POWER_RANGE));
+
+    if (texte1) {
+        texte1->setText(entry(textes1, num_txt));
+        texte1->setFormat(myTextFormat);
+    }
+    if (texte2) {
+        texte2->setText(entry(textes2, num_txt));
+        texte2->setFormat(myTextFormat);
+    }
+
+    if (fleche_droite)
+        fleche_droite->setVisible(qint64(num_txt) < qint64(pageCount()) - 1);
+    if (fleche_gauche)
+        fleche_gauche->setVisible(num_txt > 0);
+}
+
+void GUI_Page_Etage1::onImageLoaded(const QImage &picture)
+{
+    if (!image)
+        return;
+    // The box's size as drawn is the size of every picture, whatever the picture's own shape.
+    const qreal width = DisplayList::displayWidth(image);
+    const qreal height = DisplayList::displayHeight(image);
+    auto *bitmap = new Bitmap;
+    bitmap->setSmooth(true);
+    bitmap->setImage(picture);
+    bitmap->setParent(image);
+    DisplayList::addChild(image, bitmap);
+    if (width > 0 && height > 0) {
+        DisplayList::setDisplayWidth(bitmap, width);
+        DisplayList::setDisplayHeight(bitmap, height);
+    } else {
+        qCDebug(lcVantrel) << objectName() << "picture box has no size; picture shown at its own";
+    }
+    if (m_picture) {
+        DisplayList::removeChild(image, m_picture);
+        m_picture->deleteLater();
+    }
+    m_picture = bitmap;
+}
+
+void GUI_Page_Etage1::onFlecheGauche()
+{
+    if (num_txt == 0)
+        return;
+    if (sonClic)
+        sonClic->play();
+    --num_txt;
+    updateInfo();
+}
+
+void GUI_Page_Etage1::onFlecheDroite()
+{
+    if (qint64(num_txt) + 1 >= pageCount())
+        return;
+    if (sonClic)
+        sonClic->play();
+    ++num_txt;
+    updateInfo();
+}
+
+void GUI_Page_Etage1::Exit(PointerEvent &)
+{
+    setVisible(false);
 }
 
 void GUI_Page_Etage1::layout()

@@ -1,10 +1,18 @@
 #pragma once
 
 #include "pagescreen.h"
+#include "textformat.h"
 
+#include <QPointer>
+#include <QStringList>
 #include <QtQml/qqmlregistration.h>
 
-// A services page with a picture beside two text columns; stretched to the window.
+class ImageLoader;
+class TextField;
+class titre_services;
+
+// A titled set of services pages turned with two arrows: per page a subtitle, two text columns
+// and a picture in the box `image`. Stretched to the window.
 class GUI_Page_Etage1 : public PageScreen
 {
     Q_OBJECT
@@ -13,7 +21,51 @@ class GUI_Page_Etage1 : public PageScreen
 public:
     explicit GUI_Page_Etage1(QQuickItem *parent = nullptr);
 
+    // Shows `t` in the title tag, keeps `format` for both columns and shows the first page of the
+    // lists set beforehand.
+    void setTitre(const QString &t, const TextFormat &format);
+    // Shows page num_txt and requests its picture.
+    void updateInfo();
+    void onFlecheGauche();
+    void onFlecheDroite();
+    // Hides the page; the click of the close button is the controller's.
+    void Exit(PointerEvent &event);
+
+    // The number of pages of the set: the entries of `textes1`.
+    int pageCount() const;
+    // The picture shown in the box, or nullptr before the first one arrived.
+    QQuickItem *picture() const { return m_picture; }
+
+    // The one subtitle for which `sousTitrePower` shows.
+    static constexpr char POWER_RANGE[] = "Power Range";
+
+    titre_services *titre = nullptr;
+    TextField *sousTitre = nullptr;
+    QQuickItem *sousTitrePower = nullptr;
+    QQuickItem *image = nullptr;
+    TextField *texte1 = nullptr;
+    TextField *texte2 = nullptr;
+    QQuickItem *fleche_gauche = nullptr;
+    QQuickItem *fleche_droite = nullptr;
+    QQuickItem *close_instance = nullptr;
+
+    // The content record's own lists, one entry per page; they must outlive their use here.
+    // `images` holds picture paths ("ressources/...").
+    const QStringList *sousTitres = nullptr;
+    const QStringList *textes1 = nullptr;
+    const QStringList *textes2 = nullptr;
+    const QStringList *images = nullptr;
+
+    TextFormat myTextFormat;
+    quint32 num_txt = 0;
+    ImageLoader *LoaderImage = nullptr;
+
 protected:
     void layout() override;
     void setUp() override;
+
+private:
+    void onImageLoaded(const QImage &picture);
+
+    QPointer<QQuickItem> m_picture;
 };

@@ -1,7 +1,8 @@
 import QtQuick
 import Vantrel.Gui
 
-// A titled text page of the company and its services, drawn for 1024 x 768.
+// A titled text page of the company and its services, drawn for 1024 x 768: title tag, subtitle,
+// body, and the catch phrase on a grey band, with the paging arrows on both sides.
 GUI_PageServices {
     Rectangle {
         objectName: "bg"
@@ -11,29 +12,33 @@ GUI_PageServices {
             GradientStop { position: 1.0; color: "#d5dbe1" }
         }
     }
-    Crochet { objectName: "crochet_gauche"; x: 8; y: 10 }
-    Crochet { objectName: "crochet_droite"; x: 1016; y: 10 }
-    PageTitle { objectName: "titre"; x: 40; y: 40 }
+    Crochet { objectName: "crochet_gauche"; x: 8; y: 24 }
+    Crochet { objectName: "crochet_droite"; x: 1016; y: 24 }
+    TitleTag { objectName: "titre"; x: 40; y: 36 }
     Text {
         objectName: "sousTitre"
-        x: 60; y: 130; width: 900; height: 44
-        font.family: "Open Sans"; font.pixelSize: 26; font.bold: true; color: "#13315c"
+        x: 96; y: 118; width: 832; height: 44
+        verticalAlignment: Text.AlignVCenter
+        elide: Text.ElideRight
+        font.family: "Open Sans"; font.pixelSize: 28; font.bold: true; color: "#13315c"
     }
+    Rectangle { x: 96; y: 166; width: 120; height: 4; color: "#2c6fbb" }
     Text {
         objectName: "texte"
-        x: 60; y: 190; width: 900; height: 330
+        x: 96; y: 188; width: 832; height: 360
         wrapMode: Text.WordWrap; textFormat: Text.RichText
-        font.family: "Open Sans"; font.pixelSize: 18; color: "#1d2a38"
+        lineHeight: 1.2
+        font.family: "Open Sans"; font.pixelSize: 19; color: "#1d2a38"
     }
-    Rectangle { objectName: "fond_gris"; x: 40; y: 560; width: 944; height: 150; color: "#0a2342" }
+    Rectangle { objectName: "fond_gris"; x: 84; y: 572; width: 856; height: 140; color: "#5d6873" }
     Text {
         objectName: "catchphrase"
-        x: 110; y: 580; width: 804; height: 110
+        x: 120; y: 582; width: 784; height: 120
         wrapMode: Text.WordWrap
         horizontalAlignment: Text.AlignHCenter; verticalAlignment: Text.AlignVCenter
-        font.family: "Open Sans"; font.pixelSize: 24; font.italic: true; color: "white"
+        font.family: "Open Sans"; font.pixelSize: 32; font.italic: true; color: "white"
     }
-    ArrowButton { objectName: "fleche_gauche"; x: 40; y: 560; pointsLeft: true }
-    ArrowButton { objectName: "fleche_droite"; x: 936; y: 560 }
+    ArrowButton { objectName: "fleche_gauche"; x: 20; y: 299; pointsLeft: true }
+    ArrowButton { objectName: "fleche_droite"; x: 956; y: 299 }
     CloseButton { objectName: "close_instance"; x: 920; y: 24 }
 }
