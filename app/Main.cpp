@@ -177,8 +177,8 @@ void Main::completeEvent()
 
     // Qt Quick 3D is right-handed and its camera looks down its own -Z axis: looking at the pivot from
     // 33 units away puts the camera at +33 on the pivot's Z axis (-33 in a left-handed engine).
-    scene->camera().setParentNode(scene->findNode(QStringLiteral("CameraPivot")), QVector3D(0, 0, 33),
-                                  QVector3D(0, 0, 0));
+    m_cameraPivot = scene->findNode(QStringLiteral("CameraPivot"));
+    scene->camera().setParentNode(m_cameraPivot, QVector3D(0, 0, 33), QVector3D(0, 0, 0));
     scene->setFarPlane(100);
     scene->setNearPlane(1);
     scene->setFieldOfView(22);
@@ -200,6 +200,8 @@ void Main::completeEvent()
     }
 
     pivot_helper = scene->findNode(QStringLiteral("Helper"));
+    // The hint passes over the blades: it must never hide one from the picker.
+    pivot_helper.setTakesPointer(false);
     mat_helper = scene->findMaterial(QStringLiteral("helperMat"));
 
     bComplete = true;
@@ -257,11 +259,14 @@ void Main::addClicEvent(const SceneNode &node)
 
 void Main::XMLLoaded(const QString &text)
 {
-    disconnect(myXMLLoader, nullptr, this, nullptr);
+    // The document is read once per run.
+    if (myXMLLoader)
+        disconnect(myXMLLoader, nullptr, this, nullptr);
     ContentLists lists = ContentReader::read(text, [this](const QString &name) {
-        const SceneNode node = scene->findNode(name);
+        const SceneNode node = scene ? scene->findNode(name) : SceneNode();
         if (node.isNull())
             return false;
+        // A blade under a floor already holds both; a node keeps each handler once.
         scene->addPressHandler(node, this, &Main::onClickEvent);
         scene->addPressHandler(node, this, &Main::ClicDownEtage);
         return true;

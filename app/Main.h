@@ -65,14 +65,28 @@ public:
 
     // The rotor menu's scene press handlers go on the node and all its descendants.
     void addClicEvent(const SceneNode &node);
+    // Scene press handlers, in this order: the tap candidate, then the floor under the pointer. Each
+    // picks for itself at the pointer's window position.
     void onClickEvent(const PickHit &hit);
     void ClicDownEtage(const PickHit &hit);
+    // The floor of the picked object or of its parent; none for anything else. A selected floor stops.
+    void SelectEtage(const SceneNode &node);
+    // The window's pointer handlers: every press, move and release, over the scene or over a page.
     void onMouseDown(PointerEvent &e);
     void onMouseMove(PointerEvent &e);
     void onMouseUp(PointerEvent &e);
+    // Hands the name of a tapped object to the pages.
+    void routeTap(const QString &name);
+    // Once per displayed frame while the menu runs: the floors' spin, then the camera's levelling.
     void updateEvent();
     void updateAccelerometre(qreal x, qreal y, qreal z);
+    void accelRollingAvg(qreal x, qreal y, qreal z);
+    // The floor hint on floor n (0 the ground floor, 1 to 3 the others): it fades in and slides along
+    // the floor for 2.1 s, turning it, then fades out.
     void TriggerHelper(unsigned n = 2);
+    void TranslateHelper(Helice &floor);
+    void HelperMovePales(Helice &floor);
+    void FadeHelper();
     void XMLLoaded(const QString &text);
 
     Stage *stage() const { return m_stage; }
@@ -136,6 +150,10 @@ private:
     void showDebugText(const QString &text);
     void parkView();
     void fitViews();
+    PickHit pickAtPointer() const;
+    Helice *floorOfName(const QString &name);
+    Helice *floorNumber(unsigned n);
+    void stopFloorHint();
 
     QPointer<QQuickWindow> m_window;
     QQmlEngine *m_engine = nullptr;
@@ -143,4 +161,5 @@ private:
     VideoPlaneProvider *m_videoPlaneProvider = nullptr;
     QMetaObject::Connection m_frameLink;
     QMetaObject::Connection m_acclLink;
+    SceneNode m_cameraPivot;
 };
