@@ -75,8 +75,12 @@ public:
     void onMouseDown(PointerEvent &e);
     void onMouseMove(PointerEvent &e);
     void onMouseUp(PointerEvent &e);
-    // Hands the name of a tapped object to the pages.
+    // Hands the name of a tapped object to the pages: the first rule that matches it acts.
     void routeTap(const QString &name);
+    // Whether needle stands at the very start of haystack (case-sensitive); false for a null haystack.
+    static bool startsWith(const QString &haystack, const QString &needle);
+    // The mission named by a ground-floor blade, in lower case; null when the name names none.
+    static QString missionName(const QString &name);
     // Once per displayed frame while the menu runs: the floors' spin, then the camera's levelling.
     void updateEvent();
     void updateAccelerometre(qreal x, qreal y, qreal z);
@@ -142,6 +146,8 @@ public:
     Sound *sonHelico = nullptr;
 
 private:
+    void openImagePage(const PaleServiceImage &set, const QString &name);
+    void openTextPage(const PaleService &set);
     QQuickItem *overlayChild(const QString &name) const;
     QQuickItem *overlayChild(const QString &page, const QString &name) const;
     void wireButtons();

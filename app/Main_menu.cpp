@@ -127,11 +127,6 @@ void Main::onMouseUp(PointerEvent &)
     routeTap(objetClique);
 }
 
-void Main::routeTap(const QString &name)
-{
-    qCDebug(lcVantrel).noquote() << "tap : " + name;
-}
-
 void Main::updateEvent()
 {
     Etage_RDC.Update();

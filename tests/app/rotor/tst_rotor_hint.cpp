@@ -147,8 +147,8 @@ void TestRotorHint::helperHidesNoBlade()
     main.mat_helper.setFade(0.99f);
     const QPointF at = windowPoint(blade);
     press(at);
-    release(at);
     QCOMPARE(main.objetClique, QStringLiteral("etage_2_pale_a"));
+    release(at);
     QCOMPARE(main.Etage_select, &main.Etage_2);
 }
 

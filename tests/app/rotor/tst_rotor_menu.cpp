@@ -65,9 +65,9 @@ void TestRotorMenu::selection()
                                              {"etage_1", &main.Etage_1},
                                              {"etage_2", &main.Etage_2},
                                              {"etage_3", &main.Etage_3}};
-    // A floor chosen earlier, so that selecting none shows.
-    press(pointOf("etage_2_pale_a"));
-    release(pointOf("etage_2_pale_a"));
+    // A floor chosen earlier, so that selecting none shows; a tap on the hub opens no page.
+    press(pointOf("etage_2"));
+    release(pointOf("etage_2"));
     QCOMPARE(main.Etage_select, &main.Etage_2);
     main.Etage_select->force = 30;
     log.clear();

@@ -1,0 +1,264 @@
+#include "mainsuite.h"
+
+#include "GUI.h"
+#include "GUI_PageServices.h"
+#include "GUI_Page_Etage1.h"
+#include "Main.h"
+#include "displaylist.h"
+#include "testclock.h"
+#include "testmain.h"
+#include "textfield.h"
+#include "titre_services.h"
+#include "tween.h"
+
+#include <QTest>
+
+namespace {
+
+// Names chosen so that several rules could take them: the table order must decide.
+const char *const RoutingContent = R"(<xml>
+  <Service_Image pale="etage_1_pale_key_figures" titre="Key Figures">
+    <page><sousTitre text="In numbers"/><corps text1="a" text2="b"/><image src="x.png"/></page>
+  </Service_Image>
+  <Service_Image pale="etage_1_pale_innovation" titre="Innovation">
+    <page><sousTitre text="Lab"/><corps text1="c" text2="d"/><image src="y.png"/></page>
+  </Service_Image>
+  <Service_Image pale="etage_2_pale_services_12" titre="Shared">
+    <page><sousTitre text="Image first"/><corps text1="e" text2="f"/><image src="z.png"/></page>
+  </Service_Image>
+  <Service pale="etage_2_pale_support" titre="Support">
+    <page><sousTitre text="Round the clock"/><corps text="Always\nthere"/><catchphrase text="Call us"/></page>
+  </Service>
+  <Service pale="etage_1_pale_company_story" titre="Never opened">
+    <page><sousTitre text="s"/><corps text="t"/><catchphrase text="c"/></page>
+  </Service>
+  <Service pale="etage_3_pale_range" titre="Never opened either">
+    <page><sousTitre text="s"/><corps text="t"/><catchphrase text="c"/></page>
+  </Service>
+  <Service pale="etage_2_pale_services_12" titre="Behind the image set">
+    <page><sousTitre text="s"/><corps text="t"/><catchphrase text="c"/></page>
+  </Service>
+  <Pale modele="etage_3_pale_range" type="produit"><Page_Produit backgroundimage="a.png"/></Pale>
+  <Pale modele="etage_1_pale_innovation" type="produit"><Page_Produit backgroundimage="b.png"/></Pale>
+</xml>)";
+
+} // namespace
+
+// What a tap on each kind of scene object opens, and the order of the rules between names that
+// several of them match.
+class TestRouting : public MainSuite
+{
+    Q_OBJECT
+
+private slots:
+    void init() { setUp(); }
+    void cleanup() { tearDown(); }
+
+    void startsWithIsExactPrefix_data();
+    void startsWithIsExactPrefix();
+    void missionName_data();
+    void missionName();
+    void imagePageOpens_data();
+    void imagePageOpens();
+    void keyFiguresLeftAlignedOthersJustified();
+    void textPageOpens();
+    void namesTakenByAnEarlierRuleOpenNothingHere_data();
+    void namesTakenByAnEarlierRuleOpenNothingHere();
+    void tapBeforeContentOpensNothing();
+    void floorTitlesRunTheHintAndKeepTheMenu();
+
+private:
+    Main &startWithContent();
+    bool anyTextPageShown(Main &main) const;
+};
+
+Main &TestRouting::startWithContent()
+{
+    [&] {
+        QVERIFY(startApp(QSize(1024, 768)));
+    }();
+    Main &main = *m_app->main;
+    tapWindow();
+    main.XMLLoaded(QString::fromUtf8(RoutingContent));
+    return main;
+}
+
+bool TestRouting::anyTextPageShown(Main &main) const
+{
+    return main.gui->page_service_image()->isVisible() || main.gui->pageservices_instance()->isVisible();
+}
+
+void TestRouting::startsWithIsExactPrefix_data()
+{
+    QTest::addColumn<QString>("haystack");
+    QTest::addColumn<QString>("needle");
+    QTest::addColumn<bool>("result");
+    QTest::newRow("prefix") << "etage_2_pale_services_1_network"
+                            << "etage_2_pale_services_1" << true;
+    QTest::newRow("further digit") << "etage_2_pale_services_12"
+                                   << "etage_2_pale_services_1" << true;
+    QTest::newRow("equal") << "etage_1_pale_company"
+                           << "etage_1_pale_company" << true;
+    QTest::newRow("other case") << "Etage_1_pale_company_news"
+                                << "etage_1_pale_company" << false;
+    QTest::newRow("inside, not at start") << "x_etage_1_pale_company"
+                                          << "etage_1_pale_company" << false;
+    QTest::newRow("none") << QString() << "etage" << false;
+}
+
+void TestRouting::startsWithIsExactPrefix()
+{
+    QFETCH(QString, haystack);
+    QFETCH(QString, needle);
+    QFETCH(bool, result);
+    QCOMPARE(Main::startsWith(haystack, needle), result);
+}
+
+void TestRouting::missionName_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("mission");
+    QTest::newRow("upper case") << "etage_4_pale_SAR"
+                                << "sar";
+    QTest::newRow("mixed case") << "etage_4_pale_Tourism"
+                                << "tourism";
+    QTest::newRow("cut at the next occurrence") << "etage_4_pale_vip_etage_4_pale_army"
+                                                << "vip_";
+    QTest::newRow("no separator") << "etage_4_pale" << QString();
+    QTest::newRow("nothing after it") << "etage_4_pale_"
+                                      << "";
+}
+
+void TestRouting::missionName()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, mission);
+    QCOMPARE(Main::missionName(name).isNull(), mission.isNull());
+    QCOMPARE(Main::missionName(name), mission);
+}
+
+void TestRouting::imagePageOpens_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("image set") << "etage_1_pale_key_figures"
+                               << "Key Figures";
+    QTest::newRow("image set before a blade of that name") << "etage_1_pale_innovation"
+                                                           << "Innovation";
+    QTest::newRow("image set before the map prefix and a text set") << "etage_2_pale_services_12"
+                                                                    << "Shared";
+}
+
+void TestRouting::imagePageOpens()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, title);
+    Main &main = startWithContent();
+    QVERIFY(main.isMenuUpdating());
+    main.objetClique = name;
+    main.routeTap(name);
+
+    GUI_Page_Etage1 *page = main.gui->page_service_image();
+    QVERIFY(page->isVisible());
+    QVERIFY(!main.gui->pageservices_instance()->isVisible());
+    QCOMPARE(page->titre->texte->text(), title);
+    QCOMPARE(page->num_txt, 0u);
+    QVERIFY(!main.isMenuUpdating());
+    QVERIFY(main.objetClique.isNull());
+    // The page fades in over one second and is laid out over the window.
+    QVERIFY(page->opacity() < 0.5);
+    TestClock::instance()->step(1000);
+    QCOMPARE(page->opacity(), 1.0);
+    QCOMPARE(qRound(DisplayList::displayWidth(page)), 1024);
+    QCOMPARE(qRound(DisplayList::displayHeight(page)), 768);
+}
+
+void TestRouting::keyFiguresLeftAlignedOthersJustified()
+{
+    Main &main = startWithContent();
+    GUI_Page_Etage1 *page = main.gui->page_service_image();
+    const QStringList order = {"etage_1_pale_key_figures", "etage_1_pale_innovation", "etage_1_pale_key_figures"};
+    for (const QString &name : order) {
+        main.routeTap(name);
+        const Qt::Alignment expected
+            = name == QLatin1String("etage_1_pale_key_figures") ? Qt::AlignLeft : Qt::AlignJustify;
+        QCOMPARE(page->myTextFormat.align.value_or(Qt::Alignment()), expected);
+        QCOMPARE(page->texte1->format().align.value_or(Qt::Alignment()), expected);
+        QCOMPARE(page->texte2->format().align.value_or(Qt::Alignment()), expected);
+    }
+}
+
+void TestRouting::textPageOpens()
+{
+    Main &main = startWithContent();
+    main.objetClique = QStringLiteral("etage_2_pale_support");
+    main.routeTap(main.objetClique);
+
+    GUI_PageServices *page = main.gui->pageservices_instance();
+    QVERIFY(page->isVisible());
+    QCOMPARE(page->titre->texte->text(), QStringLiteral("Support"));
+    QCOMPARE(page->sousTitre->text(), QStringLiteral("Round the clock"));
+    // The page shows the record's own lists.
+    QCOMPARE(page->textes, &main.Pale_Services_Array.at(0).textes);
+    QVERIFY(!main.isMenuUpdating());
+    QVERIFY(main.objetClique.isNull());
+}
+
+void TestRouting::namesTakenByAnEarlierRuleOpenNothingHere_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("text set under the news prefix") << "etage_1_pale_company_story";
+    QTest::newRow("text set named like a blade") << "etage_3_pale_range";
+    QTest::newRow("map blade") << "etage_2_pale_services_1_network";
+    QTest::newRow("mission blade") << "etage_4_pale_vip";
+    QTest::newRow("ground floor blade without mission") << "etage_4_pale";
+    QTest::newRow("floor node") << "etage_3";
+    QTest::newRow("background") << "background";
+    QTest::newRow("unknown") << "etage_2_pale_SUPPORT";
+}
+
+void TestRouting::namesTakenByAnEarlierRuleOpenNothingHere()
+{
+    QFETCH(QString, name);
+    Main &main = startWithContent();
+    main.routeTap(name);
+    QVERIFY(!anyTextPageShown(main));
+    QVERIFY(main.isMenuUpdating());
+}
+
+void TestRouting::tapBeforeContentOpensNothing()
+{
+    QVERIFY(startApp(QSize(1024, 768)));
+    Main &main = *m_app->main;
+    tapWindow();
+    main.routeTap(QStringLiteral("etage_2_pale_support"));
+    QVERIFY(!anyTextPageShown(main));
+    QVERIFY(main.isMenuUpdating());
+
+    main.XMLLoaded(QString::fromUtf8(RoutingContent));
+    main.routeTap(QStringLiteral("etage_2_pale_support"));
+    QVERIFY(main.gui->pageservices_instance()->isVisible());
+}
+
+void TestRouting::floorTitlesRunTheHintAndKeepTheMenu()
+{
+    Main &main = startWithContent();
+    // Each title starts the hint at the height of its floor; the same title again restarts it.
+    const QList<QPair<QString, float>> titles = {{"menu_1", 2.7f},
+                                                 {"menu_2", 1.3f},
+                                                 {"polymsh_detached1", -0.5f},
+                                                 {"patch_titres_menu", -2.f},
+                                                 {"menu_2", 1.3f}};
+    for (const auto &[title, height] : titles) {
+        TestClock::instance()->step(500);
+        main.routeTap(title);
+        QCOMPARE(main.pivot_helper.position().y(), height);
+        QCOMPARE(main.pivot_helper.position().x(), -7.f);
+        QVERIFY2(Tween::isTweening(main.pivot_helper.object()), qPrintable(title));
+        QVERIFY(main.isMenuUpdating());
+        QVERIFY(!anyTextPageShown(main));
+    }
+}
+
+VANTREL_TEST_MAIN(TestRouting)
+#include "tst_routing.moc"
