@@ -2,6 +2,7 @@
 
 #include "ContentReader.h"
 #include "GUI.h"
+#include "Page_Events.h"
 #include "accelerometer.h"
 #include "debuglog.h"
 #include "displayevents.h"
@@ -120,6 +121,9 @@ void Main::Initialise()
     }
 
     Initialise3D();
+
+    PageEvent = new Page_Events(this);
+    PageEvent->loadRSS();
 
     SensorBackend *sensors = SensorBackend::instance();
     if (sensors && sensors->hasAccelerometer()) {

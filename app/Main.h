@@ -93,6 +93,14 @@ public:
     void FadeHelper();
     void XMLLoaded(const QString &text);
 
+    // The news page: its eight rows filled from the feed read so far, the rows that show an item and the
+    // channel button wired, then a 1 s fade-in.
+    void AffichePageEvent();
+    // Release on date<i>, info<i> or lien<i>: the link of item i in the system browser.
+    void navigateURL(PointerEvent &e);
+    // Release on the channel button: the maker's channel page.
+    void navigateURLyoutube();
+
     Stage *stage() const { return m_stage; }
     VideoPlaneProvider *videoPlaneProvider() const { return m_videoPlaneProvider; }
     bool isMenuUpdating() const { return bool(m_frameLink); }

@@ -58,10 +58,16 @@ void Main::routeTap(const QString &name)
             return;
         }
     }
-    // The map page, the news page, the range and product pages and the configurator are opened by the
-    // next three rules and the last one; until those pages are built, their rules only end the routing.
-    if (startsWith(name, MapBladePrefix) || startsWith(name, NewsBladePrefix))
+    // The map page, the range and product pages and the configurator are opened by the map rule, the blade
+    // rule and the last one; until those pages are built, their rules only end the routing.
+    if (startsWith(name, MapBladePrefix))
         return;
+    if (startsWith(name, NewsBladePrefix)) {
+        AffichePageEvent();
+        pause3D();
+        objetClique.clear();
+        return;
+    }
     const QString modele = QStringLiteral("ressources/") + name;
     for (const std::shared_ptr<Pale> &pale : std::as_const(Pale_Array)) {
         if (pale->getModele() == modele)

@@ -2,6 +2,7 @@
 
 #include "debuglog.h"
 #include "testclock.h"
+#include "testsettings.h"
 
 #include <QGuiApplication>
 #include <QTest>
@@ -13,6 +14,7 @@
     {                                                                                                                  \
         QGuiApplication app(argc, argv);                                                                               \
         TestClock::install();                                                                                          \
+        TestSettings::installLoopback();                                                                               \
         TestObject tc;                                                                                                 \
         QTEST_SET_MAIN_SOURCE_PATH                                                                                     \
         return QTest::qExec(&tc, argc, argv);                                                                          \
@@ -28,6 +30,7 @@
         }                                                                                                              \
         QGuiApplication app(argc, argv);                                                                               \
         TestClock::install();                                                                                          \
+        TestSettings::installLoopback();                                                                               \
         TestObject tc;                                                                                                 \
         QTEST_SET_MAIN_SOURCE_PATH                                                                                     \
         return QTest::qExec(&tc, argc, argv);                                                                          \

@@ -1,6 +1,7 @@
 #include "mainsuite.h"
 
 #include "GUI.h"
+#include "GUI_PageEvents.h"
 #include "GUI_PageServices.h"
 #include "GUI_Page_Etage1.h"
 #include "Main.h"
@@ -64,6 +65,8 @@ private slots:
     void textPageOpens();
     void namesTakenByAnEarlierRuleOpenNothingHere_data();
     void namesTakenByAnEarlierRuleOpenNothingHere();
+    void newsBladeOpensNewsPage_data();
+    void newsBladeOpensNewsPage();
     void tapBeforeContentOpensNothing();
     void floorTitlesRunTheHintAndKeepTheMenu();
 
@@ -207,7 +210,6 @@ void TestRouting::textPageOpens()
 void TestRouting::namesTakenByAnEarlierRuleOpenNothingHere_data()
 {
     QTest::addColumn<QString>("name");
-    QTest::newRow("text set under the news prefix") << "etage_1_pale_company_story";
     QTest::newRow("text set named like a blade") << "etage_3_pale_range";
     QTest::newRow("map blade") << "etage_2_pale_services_1_network";
     QTest::newRow("mission blade") << "etage_4_pale_vip";
@@ -224,6 +226,25 @@ void TestRouting::namesTakenByAnEarlierRuleOpenNothingHere()
     main.routeTap(name);
     QVERIFY(!anyTextPageShown(main));
     QVERIFY(main.isMenuUpdating());
+}
+
+void TestRouting::newsBladeOpensNewsPage_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("news blade") << "etage_1_pale_company_news";
+    QTest::newRow("text set under the news prefix") << "etage_1_pale_company_story";
+}
+
+void TestRouting::newsBladeOpensNewsPage()
+{
+    QFETCH(QString, name);
+    Main &main = startWithContent();
+    main.objetClique = name;
+    main.routeTap(name);
+    QVERIFY(main.gui->page_event_instance()->isVisible());
+    QVERIFY(!anyTextPageShown(main));
+    QVERIFY(!main.isMenuUpdating());
+    QVERIFY(main.objetClique.isNull());
 }
 
 void TestRouting::tapBeforeContentOpensNothing()

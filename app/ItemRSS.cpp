@@ -1,0 +1,7 @@
+#include "ItemRSS.h"
+
+ItemRSS::ItemRSS(const QString &date, const QString &title, const QString &link)
+    : date(date)
+    , title(title)
+    , link(link)
+{ }
