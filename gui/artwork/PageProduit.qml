@@ -6,9 +6,11 @@ GUI_PageProduit {
     Rectangle {
         objectName: "bg"
         width: 1024; height: 768
+        // Deep blue, lighter behind the product, so that the white logos and the picture's glow show.
         gradient: Gradient {
-            GradientStop { position: 0.0; color: "#f4f6f8" }
-            GradientStop { position: 1.0; color: "#d5dbe1" }
+            GradientStop { position: 0.0; color: "#0a2342" }
+            GradientStop { position: 0.45; color: "#1d4677" }
+            GradientStop { position: 1.0; color: "#081a33" }
         }
     }
     Crochet { objectName: "crochet_gauche"; x: 8; y: 10 }
@@ -17,15 +19,21 @@ GUI_PageProduit {
     Item { objectName: "bg_holder_instance" }
     Item { objectName: "hp_holder_instance" }
     Item { objectName: "info_holder_instance" }
+    // The grey band: brushed graphite under the hot point's text, with the accent line on top.
     Rectangle {
         objectName: "fond_gris"
         x: 40; y: 568; width: 944; height: 170
-        color: "#0a2342"
-        opacity: 0.92
+        radius: 4
+        gradient: Gradient {
+            GradientStop { position: 0.0; color: "#4b5663" }
+            GradientStop { position: 1.0; color: "#2b323b" }
+        }
+        opacity: 0.94
+        Rectangle { width: 944; height: 4; color: "#2c6fbb" }
     }
     Text {
         objectName: "TextePopUp1"
-        x: 80; y: 578; width: 864; height: 150
+        x: 90; y: 578; width: 834; height: 150
         wrapMode: Text.WordWrap
         font.family: "Open Sans"; font.pixelSize: 24; color: "white"
     }
