@@ -31,26 +31,37 @@ GUI_PageMenu {
         objectName: "mini_crochet_droite"; x: 1024; y: 568
         Rectangle { x: -8; width: 8; height: 170; color: "#0a2342" }
     }
+    MiniaturesMenu { objectName: "miniatures_instance"; y: 568 }
+    // The frame over the active option's thumbnail, which starts at the frame's left edge. It lets
+    // the pointer through to the carousel under it.
     Item {
-        objectName: "miniatures_instance"
-        Item { objectName: "holder" }
-    }
-    Rectangle {
         objectName: "cadre_mini"
-        x: 401; y: 568; width: 221; height: 170
-        color: "transparent"
-        border.color: "white"; border.width: 4
+        x: 401; y: 568
+        enabled: false
+        Rectangle { width: 221; height: 170; color: "transparent" }
+        Rectangle {
+            width: 184; height: 124; radius: 3
+            color: "transparent"
+            border.color: "white"; border.width: 4
+        }
+        Rectangle { x: 30; y: 134; width: 124; height: 5; radius: 2; color: "#2c6fbb" }
     }
     ArrowButton { objectName: "fleche_gauche"; x: 7; y: 568; pointsLeft: true }
     ArrowButton { objectName: "fleche_droite"; x: 969; y: 568 }
+    // The two small arrows at the ends of the dot row only decorate: 18 high, they centre on the
+    // 12 px dots that stand twice their height above the band.
     Text {
         objectName: "fleche_select_gauche_instance"
-        x: 440; y: 520; width: 20; height: 20
+        x: 450; y: 541; width: 12; height: 18
+        enabled: false
+        horizontalAlignment: Text.AlignHCenter; verticalAlignment: Text.AlignVCenter
         text: "\u25c2"; font.family: "Open Sans"; font.pixelSize: 16; color: "#dfe3e8"
     }
     Text {
         objectName: "fleche_select_droite_instance"
-        x: 564; y: 520; width: 20; height: 20
+        x: 562; y: 541; width: 12; height: 18
+        enabled: false
+        horizontalAlignment: Text.AlignHCenter; verticalAlignment: Text.AlignVCenter
         text: "\u25b8"; font.family: "Open Sans"; font.pixelSize: 16; color: "#dfe3e8"
     }
     CloseButton { objectName: "close_instance"; x: 920; y: 24 }
