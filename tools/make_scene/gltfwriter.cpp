@@ -79,20 +79,20 @@ int GltfWriter::addTexture(const QString &name, const QImage &image, bool repeat
     return int(m_model.textures.size() - 1);
 }
 
-int GltfWriter::addMaterial(const MaterialSpec &spec)
+int GltfWriter::addMaterial(const MaterialSpec &look)
 {
     tinygltf::Material material;
-    material.name = spec.name.toStdString();
+    material.name = look.name.toStdString();
     tinygltf::PbrMetallicRoughness &pbr = material.pbrMetallicRoughness;
-    pbr.baseColorFactor = {linear(spec.baseColor.redF()), linear(spec.baseColor.greenF()),
-                           linear(spec.baseColor.blueF()), spec.opacity};
-    pbr.baseColorTexture.index = spec.texture;
-    pbr.metallicFactor = spec.metallic;
-    pbr.roughnessFactor = spec.roughness;
-    material.emissiveFactor = {spec.emissive.x(), spec.emissive.y(), spec.emissive.z()};
-    material.alphaMode = spec.blend ? "BLEND" : "OPAQUE";
-    material.doubleSided = spec.doubleSided;
-    if (spec.unlit) {
+    pbr.baseColorFactor = {linear(look.baseColor.redF()), linear(look.baseColor.greenF()),
+                           linear(look.baseColor.blueF()), look.opacity};
+    pbr.baseColorTexture.index = look.texture;
+    pbr.metallicFactor = look.metallic;
+    pbr.roughnessFactor = look.roughness;
+    material.emissiveFactor = {look.emissive.x(), look.emissive.y(), look.emissive.z()};
+    material.alphaMode = look.blend ? "BLEND" : "OPAQUE";
+    material.doubleSided = look.doubleSided;
+    if (look.unlit) {
         material.extensions["KHR_materials_unlit"] = tinygltf::Value(tinygltf::Value::Object());
         if (std::find(m_model.extensionsUsed.begin(), m_model.extensionsUsed.end(), "KHR_materials_unlit")
             == m_model.extensionsUsed.end())

@@ -39,7 +39,7 @@ public:
 
     // `repeat` wraps u around (bands, streaks); otherwise the picture's edge colour continues beyond it.
     int addTexture(const QString &name, const QImage &image, bool repeat = true);
-    int addMaterial(const MaterialSpec &spec);
+    int addMaterial(const MaterialSpec &look);
     int addMesh(const QString &name, const QVector<Primitive> &primitives);
     int addNode(const QString &name, int mesh, const QVector3D &translation = {}, const QQuaternion &rotation = {},
                 int parent = -1);

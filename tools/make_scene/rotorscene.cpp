@@ -102,11 +102,11 @@ RotorScene::RotorScene()
 
 void RotorScene::addBackdrop()
 {
-    GltfWriter::MaterialSpec spec;
-    spec.name = QStringLiteral("backgroundMat");
-    spec.texture = m_writer.addTexture(QStringLiteral("backdrop"), m_painter.backdrop(), false);
-    spec.unlit = true;
-    const int material = m_writer.addMaterial(spec);
+    GltfWriter::MaterialSpec look;
+    look.name = QStringLiteral("backgroundMat");
+    look.texture = m_writer.addTexture(QStringLiteral("backdrop"), m_painter.backdrop(), false);
+    look.unlit = true;
+    const int material = m_writer.addMaterial(look);
     const MeshBuilder sphere = RotorGeometry::backdrop(pivotPosition);
     m_writer.addNode(QStringLiteral("background"),
                      m_writer.addMesh(QStringLiteral("background"), {{&sphere, material}}));
@@ -152,12 +152,12 @@ void RotorScene::addFloor(const Floor &floor)
 
 void RotorScene::addHelper()
 {
-    GltfWriter::MaterialSpec spec;
-    spec.name = QStringLiteral("helperMat");
-    spec.texture = m_writer.addTexture(QStringLiteral("helper"), m_painter.hintPointer(), false);
-    spec.unlit = true;
-    spec.blend = true;
-    const int material = m_writer.addMaterial(spec);
+    GltfWriter::MaterialSpec look;
+    look.name = QStringLiteral("helperMat");
+    look.texture = m_writer.addTexture(QStringLiteral("helper"), m_painter.hintPointer(), false);
+    look.unlit = true;
+    look.blend = true;
+    const int material = m_writer.addMaterial(look);
     // The hint rests outside the view (x -7) until its first run, which fades it in from hidden. Its panel
     // hangs below the floor's blades, so that the hint, once still, covers the gap between floors rather
     // than a blade.
