@@ -18,57 +18,17 @@
 
 bool MenuFixture::create(int width, int height)
 {
-    m_dir = std::make_unique<QTemporaryDir>();
-    if (!m_dir->isValid() || !QDir(m_dir->path()).mkpath(QStringLiteral("ressources/gammes")))
-        return false;
-    AppPaths::setAppDir(m_dir->path());
-    m_sounds = std::make_unique<FakeSoundBackend>();
-    m_window = std::make_unique<TestWindow>(width, height);
-    if (!m_window->showAndWait())
-        return false;
-    QQuickItem *made = m_window->loadArtwork(QUrl(QStringLiteral("qrc:/qt/qml/Vantrel/Gui/artwork/PageMenu.qml")));
-    m_page = qobject_cast<GUI_PageMenu *>(made);
-    if (!m_page) {
-        qWarning("%s", qPrintable(m_window->errors()));
-        return false;
-    }
-    QCoreApplication::processEvents();
-    if (m_window->stage()->width() != width || m_window->stage()->height() != height)
-        return false;
-    m_page->onWindowResize();
-    // The click loads as a later event; arrows pressed before it would be silent.
-    return m_page->sonClic && QTest::qWaitFor([this] { return m_page->sonClic->isLoaded(); });
+    return PageFixture::create(QStringLiteral("PageMenu.qml"), QStringLiteral("ressources/gammes"), width, height);
 }
 
-void MenuFixture::destroy()
+GUI_PageMenu *MenuFixture::page() const
 {
-    m_page = nullptr;
-    m_window.reset();
-    m_sounds.reset();
-    AppPaths::setAppDir(QString());
-    m_dir.reset();
+    return static_cast<GUI_PageMenu *>(PageFixture::page());
 }
 
 miniatures_menu *MenuFixture::carousel() const
 {
-    return m_page->miniatures_instance;
-}
-
-QQuickItem *MenuFixture::item(const char *name) const
-{
-    return DisplayList::child(m_page, QLatin1String(name));
-}
-
-int MenuFixture::clicks() const
-{
-    return int(m_sounds->playsOf(QStringLiteral("sons/clic.mp3")).size());
-}
-
-void MenuFixture::resize(int width, int height)
-{
-    m_window->resizeTo(width, height);
-    QTRY_COMPARE(m_window->stage()->width(), qreal(width));
-    QTRY_COMPARE(m_window->stage()->height(), qreal(height));
+    return page()->miniatures_instance;
 }
 
 QColor MenuFixture::colourOf(int option)
@@ -79,13 +39,9 @@ QColor MenuFixture::colourOf(int option)
 
 QString MenuFixture::writePicture(const QString &relativePath, const QSize &size, const QColor &colour)
 {
-    if (QFileInfo::exists(m_dir->filePath(relativePath)))
+    if (QFileInfo::exists(filePath(relativePath)))
         return relativePath;
-    QImage picture(size, QImage::Format_RGB32);
-    picture.fill(colour);
-    if (!picture.save(m_dir->filePath(relativePath)))
-        qWarning("fixture picture %s not written", qPrintable(relativePath));
-    return relativePath;
+    return PageFixture::writePicture(relativePath, size, colour);
 }
 
 QStringList MenuFixture::minis(int n)
@@ -108,17 +64,17 @@ bool MenuFixture::open(int n)
 {
     const QString family
         = writePicture(QStringLiteral("ressources/gammes/famille.png"), QSize(600, 400), QColor(Qt::white));
-    m_page->AfficheFamily(family);
-    m_page->setVisible(true);
+    page()->AfficheFamily(family);
+    page()->setVisible(true);
     carousel()->addMinis(minis(n));
-    m_page->setNewResolution();
-    m_page->addMaxis(maxis(n));
-    m_page->setRonds(unsigned(n));
+    page()->setNewResolution();
+    page()->addMaxis(maxis(n));
+    page()->setRonds(unsigned(n));
     const bool ready = QTest::qWaitFor([this, n] {
-        return carousel()->canMove() && m_page->maxiPicture() && m_page->familyPicture()
+        return carousel()->canMove() && page()->maxiPicture() && page()->familyPicture()
             && carousel()->thumbnails().size() == n;
     });
-    m_page->onWindowResize();
+    page()->onWindowResize();
     return ready;
 }
 
@@ -138,7 +94,7 @@ QList<QColor> MenuFixture::thumbnailColours() const
 
 QColor MenuFixture::maxiColour() const
 {
-    return colourShown(m_page->maxiPicture());
+    return colourShown(page()->maxiPicture());
 }
 
 bool MenuFixture::thumbnailsAtSlots() const
@@ -149,22 +105,6 @@ bool MenuFixture::thumbnailsAtSlots() const
             return false;
     }
     return true;
-}
-
-QPointF MenuFixture::centreOf(const QQuickItem *item)
-{
-    const QRectF box = DisplayList::displayBounds(item);
-    return item->parentItem()->mapToScene(box.center());
-}
-
-void MenuFixture::press(const QQuickItem *item)
-{
-    PointerInput::press(m_window.get(), centreOf(item));
-}
-
-void MenuFixture::release(const QQuickItem *item)
-{
-    PointerInput::release(m_window.get(), centreOf(item));
 }
 
 void MenuFixture::settle()

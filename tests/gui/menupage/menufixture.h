@@ -1,7 +1,6 @@
 #pragma once
 
-#include "fakesoundbackend.h"
-#include "testwindow.h"
+#include "pagefixture.h"
 
 #include <QColor>
 #include <QImage>
@@ -14,34 +13,21 @@
 class GUI_PageMenu;
 class miniatures_menu;
 
-// Display sizes go through float matrices: equal to within a thousandth of a pixel.
-#define COMPARE_NEAR(actual, expected)                                                                                 \
-    do {                                                                                                               \
-        const qreal a_ = (actual);                                                                                     \
-        const qreal e_ = (expected);                                                                                   \
-        QVERIFY2(qAbs(a_ - e_) < 1e-3,                                                                                 \
-                 qPrintable(QStringLiteral("%1 is %2, expected %3").arg(#actual).arg(a_).arg(e_)));                    \
-    } while (false)
-
 // The menu page made from its real artwork in a window of its own, with the application's folder in
 // a scratch directory where the range's pictures are written, one colour per option, and sounds
 // recorded.
-class MenuFixture
+class MenuFixture : public PageFixture
 {
 public:
     bool create(int width = 1024, int height = 768);
-    void destroy();
 
-    TestWindow *window() const { return m_window.get(); }
-    GUI_PageMenu *page() const { return m_page; }
+    GUI_PageMenu *page() const;
     miniatures_menu *carousel() const;
-    QQuickItem *item(const char *name) const;
-    int clicks() const;
-    void resize(int width, int height);
 
     // The colour of option i's thumbnail and big picture.
     static QColor colourOf(int option);
-    // Writes a picture of one colour under the application's folder and returns its path there.
+    // Writes a picture of one colour under the application's folder, unless it is there already, and
+    // returns its path there.
     QString writePicture(const QString &relativePath, const QSize &size, const QColor &colour);
     // Thumbnail and big-picture paths of n options, written on first use.
     QStringList minis(int n);
@@ -60,9 +46,6 @@ public:
     // Whether every thumbnail stands at its recorded slot, fully shown.
     bool thumbnailsAtSlots() const;
 
-    static QPointF centreOf(const QQuickItem *item);
-    void press(const QQuickItem *item);
-    void release(const QQuickItem *item);
     // Lets the running move and the wrapping thumbnail's fade end.
     static void settle();
 
@@ -71,10 +54,4 @@ public:
     // Waits until the server has answered a released path, by fetching it once more after it: by
     // the time this second answer is in, the page's reply has come back too.
     static void drain(class LoopbackHttpServer &server, const QString &path);
-
-private:
-    std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<FakeSoundBackend> m_sounds;
-    std::unique_ptr<TestWindow> m_window;
-    GUI_PageMenu *m_page = nullptr;
 };

@@ -13,48 +13,22 @@
 
 bool ProductFixture::create(int width, int height)
 {
-    m_dir = std::make_unique<QTemporaryDir>();
-    if (!m_dir->isValid() || !QDir(m_dir->path()).mkpath(QStringLiteral("ressources/produits")))
+    if (!PageFixture::create(QStringLiteral("PageProduit.qml"), QStringLiteral("ressources/produits"), width, height))
         return false;
-    AppPaths::setAppDir(m_dir->path());
-    m_sounds = std::make_unique<FakeSoundBackend>();
-    m_window = std::make_unique<TestWindow>(width, height);
-    if (!m_window->showAndWait())
-        return false;
-    QQuickItem *root = m_window->loadArtwork(QUrl(QStringLiteral("qrc:/qt/qml/Vantrel/Gui/artwork/PageProduit.qml")));
-    m_page = qobject_cast<GUI_PageProduit *>(root);
-    if (!m_page) {
-        qWarning("%s", qPrintable(m_window->errors()));
-        return false;
-    }
-    QCoreApplication::processEvents();
-    if (m_window->stage()->width() != width || m_window->stage()->height() != height)
-        return false;
-    m_page->onWindowResize();
     m_icon = writePicture(QStringLiteral("ressources/produits/hp.png"), QSize(100, 80), Qt::darkCyan);
-    // The click loads as a later event; controls used before it would be silent.
-    return m_page->sonClic && QTest::qWaitFor([this] { return m_page->sonClic->isLoaded(); });
+    return true;
 }
 
 void ProductFixture::destroy()
 {
     m_hotPoints.clear();
     m_entries.clear();
-    m_page = nullptr;
-    m_window.reset();
-    m_sounds.reset();
-    AppPaths::setAppDir(QString());
-    m_dir.reset();
+    PageFixture::destroy();
 }
 
-QQuickItem *ProductFixture::item(const char *name) const
+GUI_PageProduit *ProductFixture::page() const
 {
-    return DisplayList::child(m_page, QLatin1String(name));
-}
-
-int ProductFixture::clicks() const
-{
-    return int(m_sounds->playsOf(QStringLiteral("sons/clic.mp3")).size());
+    return static_cast<GUI_PageProduit *>(PageFixture::page());
 }
 
 TextField *ProductFixture::band() const
@@ -79,22 +53,6 @@ bool ProductFixture::waitingForInfo() const
         && !item("info_holder_instance")->isVisible() && item("other_back")->isVisible();
 }
 
-void ProductFixture::resize(int width, int height)
-{
-    m_window->resizeTo(width, height);
-    QTRY_COMPARE(m_window->stage()->width(), qreal(width));
-    QTRY_COMPARE(m_window->stage()->height(), qreal(height));
-}
-
-QString ProductFixture::writePicture(const QString &relativePath, const QSize &size, const QColor &colour)
-{
-    QImage picture(size, QImage::Format_RGB32);
-    picture.fill(colour);
-    if (!picture.save(m_dir->filePath(relativePath)))
-        qWarning("fixture picture %s not written", qPrintable(relativePath));
-    return relativePath;
-}
-
 GUI_HotPoint *ProductFixture::makeHotPoint(const QStringList &entries, const QString &info)
 {
     m_entries.push_back(entries);
@@ -111,8 +69,8 @@ GUI_HotPoint *ProductFixture::makeHotPoint(const QStringList &entries, const QSt
 GUI_HotPoint *ProductFixture::addHotPoint(const QStringList &entries, const QString &info, const QPointF &design)
 {
     GUI_HotPoint *hp = makeHotPoint(entries, info);
-    m_page->addHP(hp);
-    const Stage *stage = m_window->stage();
+    page()->addHP(hp);
+    const Stage *stage = window()->stage();
     hp->setPosition(QPointF(design.x() * stage->width() / 1024, design.y() * stage->height() / 768));
     return hp;
 }
@@ -123,22 +81,5 @@ void ProductFixture::emptyHotPoints()
     const QList<QQuickItem *> held = layer->childItems();
     for (QQuickItem *hp : held)
         DisplayList::removeChild(layer, hp);
-    m_page->removeHP();
-}
-
-QPointF ProductFixture::centreOf(const QQuickItem *item)
-{
-    const QRectF box = DisplayList::displayBounds(item);
-    return item->parentItem()->mapToScene(box.center());
-}
-
-bool ProductFixture::reachable(const QQuickItem *item) const
-{
-    QQuickItem *hit = m_window->stage()->itemAt(centreOf(item));
-    return hit && (hit == item || item->isAncestorOf(hit));
-}
-
-void ProductFixture::click(const QQuickItem *item)
-{
-    PointerInput::click(m_window.get(), centreOf(item));
+    page()->removeHP();
 }
