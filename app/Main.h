@@ -20,12 +20,14 @@ class GUI;
 class GUI_HotPoint;
 class ImageLoader;
 class Page_Events;
+class Pale;
 class PointerEvent;
 class Sound;
 class SoundChannel;
 class StationMap;
 class TextLoader;
 class VideoPlaneProvider;
+class QImage;
 class QQmlEngine;
 
 // The application object: the window's root display container, alive for the whole run. It owns the
@@ -100,6 +102,34 @@ public:
     void navigateURL(PointerEvent &e);
     // Release on the channel button: the maker's channel page.
     void navigateURLyoutube();
+
+    // The range or product page of a blade, by its kind.
+    void affichePale(const Pale &pale);
+    // Opens a range: the carousel, dots, big picture and hot points of its active option, then the hint.
+    void afficheMenu(const QList<OptionMenu> &options);
+    // Fills the product page and requests its pictures; the page shows once its background has come.
+    void afficheProduit(const PageProduit &produit);
+    void onCompleteBGProduit(const QImage &image);
+    void onErrorBGProduit(const QString &error);
+    void onCompleteLogoProduit(const QImage &image);
+    // bMenu: the menu page's hot points, else the product page's.
+    void supprimeHotPoints(bool bMenu);
+    void afficheHotPoints(const PageProduit &produit, bool bMenu);
+    // Releases that end a change of the range's selection (arrows, swipe over the carousel).
+    void onClicFlecheDroite();
+    void onClicFlecheGauche();
+    void onClicMiniatures();
+    // The range's hot points become those of option `index`.
+    void onClicFleche(unsigned index);
+    // Release on a range's hot point: the product page of the active option, that hot point current.
+    void SelectHP(PointerEvent &e);
+    // The two halves of the pulse of the hint hand at the range's right arrow.
+    void HelperMenu();
+    void HelperMenuFade();
+    QQuickItem *resizeClip(QQuickItem *item, double q);
+    QQuickItem *reduireTaille(QQuickItem *picture, double q);
+    // The fixed caption of a product page by its background path; null for every other page.
+    static QString captionFor(const QString &backgroundImage);
 
     Stage *stage() const { return m_stage; }
     VideoPlaneProvider *videoPlaneProvider() const { return m_videoPlaneProvider; }

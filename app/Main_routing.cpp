@@ -58,8 +58,8 @@ void Main::routeTap(const QString &name)
             return;
         }
     }
-    // The map page, the range and product pages and the configurator are opened by the map rule, the blade
-    // rule and the last one; until those pages are built, their rules only end the routing.
+    // The map page and the configurator are opened by this rule and the last one; until those pages are
+    // built, their rules only end the routing.
     if (startsWith(name, MapBladePrefix))
         return;
     if (startsWith(name, NewsBladePrefix)) {
@@ -70,8 +70,12 @@ void Main::routeTap(const QString &name)
     }
     const QString modele = QStringLiteral("ressources/") + name;
     for (const std::shared_ptr<Pale> &pale : std::as_const(Pale_Array)) {
-        if (pale->getModele() == modele)
+        if (pale->getModele() == modele) {
+            affichePale(*pale);
+            pause3D();
+            objetClique.clear();
             return;
+        }
     }
     for (const PaleService &set : std::as_const(Pale_Services_Array)) {
         if (set.pale == name) {

@@ -65,6 +65,7 @@ private slots:
     void textPageOpens();
     void namesTakenByAnEarlierRuleOpenNothingHere_data();
     void namesTakenByAnEarlierRuleOpenNothingHere();
+    void textSetNamedLikeABladeOpensTheBlade();
     void newsBladeOpensNewsPage_data();
     void newsBladeOpensNewsPage();
     void tapBeforeContentOpensNothing();
@@ -210,7 +211,6 @@ void TestRouting::textPageOpens()
 void TestRouting::namesTakenByAnEarlierRuleOpenNothingHere_data()
 {
     QTest::addColumn<QString>("name");
-    QTest::newRow("text set named like a blade") << "etage_3_pale_range";
     QTest::newRow("map blade") << "etage_2_pale_services_1_network";
     QTest::newRow("mission blade") << "etage_4_pale_vip";
     QTest::newRow("ground floor blade without mission") << "etage_4_pale";
@@ -226,6 +226,16 @@ void TestRouting::namesTakenByAnEarlierRuleOpenNothingHere()
     main.routeTap(name);
     QVERIFY(!anyTextPageShown(main));
     QVERIFY(main.isMenuUpdating());
+}
+
+void TestRouting::textSetNamedLikeABladeOpensTheBlade()
+{
+    Main &main = startWithContent();
+    main.objetClique = QStringLiteral("etage_3_pale_range");
+    main.routeTap(main.objetClique);
+    QVERIFY(!anyTextPageShown(main));
+    QVERIFY(!main.isMenuUpdating());
+    QVERIFY(main.objetClique.isNull());
 }
 
 void TestRouting::newsBladeOpensNewsPage_data()
