@@ -41,8 +41,7 @@ void GUI_PageConfig::setUp()
     home(QStringLiteral("holder_medlight"), &holder_medlight_x, &holder_medlight_y, 50, 25);
     home(QStringLiteral("holder_medheavy"), &holder_medheavy_x, &holder_medheavy_y, 0, 0);
     home(QStringLiteral("holder_heavy"), &holder_heavy_x, &holder_heavy_y, 0, 0);
-    loadClic();
-    closeOn(part(QStringLiteral("close_instance")), PointerEvent::Press);
+    setUpRules();
 }
 
 holder_fixe *GUI_PageConfig::holder(const QString &name) const

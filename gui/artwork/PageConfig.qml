@@ -45,10 +45,52 @@ GUI_PageConfig {
         x: 51; y: 922
         Rectangle { width: 1946; height: 215; radius: 12; color: "#0a2342"; opacity: 0.9 }
         Text {
-            x: 40; width: 600; height: 215
+            x: 40; width: 220; height: 215
             verticalAlignment: Text.AlignVCenter
             text: "WEIGHT"
             font.family: "Open Sans"; font.pixelSize: 44; font.bold: true; color: "white"
+        }
+        Text {
+            objectName: "current_weight"
+            x: 260; y: 60; width: 240; height: 95
+            horizontalAlignment: Text.AlignRight; verticalAlignment: Text.AlignVCenter
+            text: "2200"
+            font.family: "Open Sans"; font.pixelSize: 64; font.bold: true; color: "white"
+        }
+        Text {
+            objectName: "unit_weight"
+            x: 515; y: 60; width: 110; height: 95
+            verticalAlignment: Text.AlignVCenter
+            text: "Lbs"
+            font.family: "Open Sans"; font.pixelSize: 44; color: "#cfe0f5"
+        }
+        Rectangle {
+            objectName: "cadre_weight"
+            x: 640; y: 85; width: 520; height: 45; radius: 4
+            color: "#1d3b63"; border.color: "#dfe3e8"; border.width: 3
+        }
+        Rectangle { objectName: "barre_weight"; x: 640; y: 85; width: 0; height: 45; radius: 4; color: "#2c6fbb" }
+        Text {
+            x: 1180; y: 40; width: 160; height: 45
+            text: "MAX"
+            font.family: "Open Sans"; font.pixelSize: 30; color: "#cfe0f5"
+        }
+        Text {
+            objectName: "max_weight"
+            x: 1180; y: 85; width: 160; height: 70
+            text: "6600"
+            font.family: "Open Sans"; font.pixelSize: 48; font.bold: true; color: "white"
+        }
+        Item {
+            objectName: "switch_unite"
+            x: 1360; y: 55
+            Rectangle { width: 170; height: 105; radius: 52; color: "transparent"; border.color: "white"; border.width: 4 }
+            Text {
+                width: 170; height: 105
+                horizontalAlignment: Text.AlignHCenter; verticalAlignment: Text.AlignVCenter
+                text: "KG / LBS"
+                font.family: "Open Sans"; font.pixelSize: 30; font.bold: true; color: "white"
+            }
         }
         Item {
             objectName: "validate"
@@ -71,6 +113,8 @@ GUI_PageConfig {
             text: "ENGINES"
             font.family: "Open Sans"; font.pixelSize: 40; font.bold: true; color: "#0a2342"
         }
+        EngineRadio { objectName: "single_engine"; x: 40; y: 110; label: "SINGLE ENGINE" }
+        EngineRadio { objectName: "twin_engine"; x: 40; y: 220; label: "TWIN ENGINE" }
     }
     Item {
         objectName: "fenetre_pax"
@@ -81,7 +125,23 @@ GUI_PageConfig {
             text: "PASSENGERS"
             font.family: "Open Sans"; font.pixelSize: 40; font.bold: true; color: "#0a2342"
         }
-        HolderSimple { objectName: "pax_holder"; x: 157; y: 100 }
+        HolderSimple { objectName: "pax_holder"; x: 30; y: 100 }
+        StepButton { objectName: "moins"; x: 250; y: 160; sign: "-" }
+        Text {
+            objectName: "current_pax"
+            x: 340; y: 160; width: 80; height: 80
+            horizontalAlignment: Text.AlignRight; verticalAlignment: Text.AlignVCenter
+            text: "0"
+            font.family: "Open Sans"; font.pixelSize: 52; font.bold: true; color: "#0a2342"
+        }
+        Text {
+            objectName: "max_pax"
+            x: 420; y: 160; width: 80; height: 80
+            verticalAlignment: Text.AlignVCenter
+            text: "/8"
+            font.family: "Open Sans"; font.pixelSize: 36; color: "#5b6b7d"
+        }
+        StepButton { objectName: "plus"; x: 505; y: 160; sign: "+" }
     }
     Item {
         objectName: "fenetre_weight"
@@ -89,9 +149,27 @@ GUI_PageConfig {
         Rectangle { width: 614; height: 338; radius: 12; color: "white"; border.color: "#9aa3ad"; border.width: 3 }
         Text {
             x: 30; y: 20; width: 554; height: 60
-            text: "WEIGHT CLASS"
+            text: "WEIGHT STEPS"
             font.family: "Open Sans"; font.pixelSize: 40; font.bold: true; color: "#0a2342"
         }
+        StepButton { objectName: "moins100"; x: 40; y: 110; sign: "-" }
+        Text {
+            objectName: "text_add100"
+            x: 140; y: 110; width: 334; height: 80
+            horizontalAlignment: Text.AlignHCenter; verticalAlignment: Text.AlignVCenter
+            text: "1100 Lbs"
+            font.family: "Open Sans"; font.pixelSize: 40; font.bold: true; color: "#0a2342"
+        }
+        StepButton { objectName: "plus100"; x: 494; y: 110; sign: "+" }
+        StepButton { objectName: "moins10"; x: 40; y: 220; sign: "-" }
+        Text {
+            objectName: "text_add10"
+            x: 140; y: 220; width: 334; height: 80
+            horizontalAlignment: Text.AlignHCenter; verticalAlignment: Text.AlignVCenter
+            text: "220 Lbs"
+            font.family: "Open Sans"; font.pixelSize: 40; font.bold: true; color: "#0a2342"
+        }
+        StepButton { objectName: "plus10"; x: 494; y: 220; sign: "+" }
     }
     BulleMoteur {
         objectName: "bulle_moteur"
@@ -100,5 +178,57 @@ GUI_PageConfig {
         Item { objectName: "moteur_holder"; x: 50; y: 45 }
     }
     CloseButton { objectName: "close_instance"; x: 1830; y: 40 }
-    Item { objectName: "alert"; visible: false }
+    WindowAlert {
+        objectName: "alert"
+        Rectangle { width: 2048; height: 1536; color: "#0a2342"; opacity: 0.6 }
+        Item {
+            objectName: "cadre"
+            x: 524; y: 518
+            Rectangle { width: 1000; height: 500; radius: 16; color: "white"; border.color: "#2c6fbb"; border.width: 6 }
+            Text {
+                objectName: "alert_text"
+                x: 60; y: 60; width: 880; height: 260
+                horizontalAlignment: Text.AlignHCenter; verticalAlignment: Text.AlignVCenter
+                wrapMode: Text.WordWrap
+                font.family: "Open Sans"; font.pixelSize: 44; font.bold: true; color: "#0a2342"
+            }
+            Item {
+                objectName: "alert_ok"
+                x: 350; y: 350
+                Rectangle { width: 300; height: 100; radius: 50; color: "#2c6fbb" }
+                Text {
+                    width: 300; height: 100
+                    horizontalAlignment: Text.AlignHCenter; verticalAlignment: Text.AlignVCenter
+                    text: "OK"
+                    font.family: "Open Sans"; font.pixelSize: 44; font.bold: true; color: "white"
+                }
+            }
+        }
+    }
+
+    // A weight or passenger step: lit while the pointer is over it and just after a release.
+    component StepButton: MissionMoins {
+        property string sign
+        Rectangle { width: 80; height: 80; radius: 40; color: "#0a2342" }
+        Rectangle { objectName: "instance_on"; width: 80; height: 80; radius: 40; color: "#2c6fbb" }
+        Text {
+            width: 80; height: 80
+            horizontalAlignment: Text.AlignHCenter; verticalAlignment: Text.AlignVCenter
+            text: parent.sign
+            font.family: "Open Sans"; font.pixelSize: 56; font.bold: true; color: "white"
+        }
+    }
+
+    // An engine radio: the lit mark `on_instance` inside its ring, then the label.
+    component EngineRadio: RadioButtonOff {
+        property string label
+        Rectangle { width: 80; height: 80; radius: 40; color: "white"; border.color: "#0a2342"; border.width: 5 }
+        Rectangle { objectName: "on_instance"; x: 18; y: 18; width: 44; height: 44; radius: 22; color: "#2c6fbb" }
+        Text {
+            x: 110; width: 420; height: 80
+            verticalAlignment: Text.AlignVCenter
+            text: parent.label
+            font.family: "Open Sans"; font.pixelSize: 36; font.bold: true; color: "#0a2342"
+        }
+    }
 }
