@@ -1,16 +1,13 @@
 #pragma once
 
-#include "pagescreen.h"
+#include "servicesscreen.h"
 
 #include <QStringList>
 #include <QtQml/qqmlregistration.h>
 
-class TextField;
-class titre_services;
-
 // A titled set of text pages of the company and its services, turned with two arrows: per page a
 // subtitle, a body in simple HTML and a catch phrase. Its drawn size is scaled by W / 1024 and H / 768.
-class GUI_PageServices : public PageScreen
+class GUI_PageServices : public ServicesScreen
 {
     Q_OBJECT
     QML_ELEMENT
@@ -20,30 +17,18 @@ public:
 
     // Shows `t` in the title tag and the first page of the lists set beforehand.
     void setTitre(const QString &t);
-    // Shows page num_txt.
-    void updateInfo();
-    void onFlecheGauche();
-    void onFlecheDroite();
-    // Hides the page; the click of the close button is the controller's.
-    void Exit(PointerEvent &event);
-
+    void updateInfo() override;
     // The number of pages of the set: the entries of `textes`.
-    int pageCount() const;
+    int pageCount() const override;
 
-    titre_services *titre = nullptr;
-    TextField *sousTitre = nullptr;
     TextField *texte = nullptr;
     TextField *catchphrase = nullptr;
-    QQuickItem *fleche_gauche = nullptr;
-    QQuickItem *fleche_droite = nullptr;
-    QQuickItem *close_instance = nullptr;
 
     // The content record's own lists, one entry per page; they must outlive their use here.
     const QStringList *sousTitres = nullptr;
     const QStringList *textes = nullptr;
     const QStringList *catchphrases = nullptr;
 
-    quint32 num_txt = 0;
     qreal this_width = 0;
     qreal this_height = 0;
     static constexpr unsigned RESO_NATIVE_WIDTH = 1024;

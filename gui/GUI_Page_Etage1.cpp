@@ -2,30 +2,13 @@
 
 #include "bitmap.h"
 #include "debuglog.h"
-#include "displayevents.h"
 #include "displaylist.h"
 #include "imageloader.h"
 #include "pagelayout.h"
-#include "sound.h"
 #include "textfield.h"
-#include "titre_services.h"
-
-namespace {
-
-QString entry(const QStringList *list, quint32 n)
-{
-    return list ? list->value(int(n)) : QString();
-}
-
-TextField *fieldOf(QQuickItem *item)
-{
-    return item ? TextField::of(item) : nullptr;
-}
-
-} // namespace
 
 GUI_Page_Etage1::GUI_Page_Etage1(QQuickItem *parent)
-    : PageScreen(parent)
+    : ServicesScreen(parent)
     , LoaderImage(new ImageLoader(this))
 {
     connect(LoaderImage, &ImageLoader::loaded, this, &GUI_Page_Etage1::onImageLoaded);
@@ -35,30 +18,13 @@ GUI_Page_Etage1::GUI_Page_Etage1(QQuickItem *parent)
 
 void GUI_Page_Etage1::setUp()
 {
-    num_txt = 0;
-    titre = qobject_cast<titre_services *>(part(QStringLiteral("titre")));
-    sousTitre = fieldOf(part(QStringLiteral("sousTitre")));
+    setUpPaging();
     sousTitrePower = part(QStringLiteral("sousTitrePower"));
     image = part(QStringLiteral("image"));
     texte1 = fieldOf(part(QStringLiteral("texte1")));
     texte2 = fieldOf(part(QStringLiteral("texte2")));
-    fleche_gauche = part(QStringLiteral("fleche_gauche"));
-    fleche_droite = part(QStringLiteral("fleche_droite"));
-    close_instance = part(QStringLiteral("close_instance"));
-
-    for (QQuickItem *hidden : {fleche_gauche, fleche_droite, sousTitrePower}) {
-        if (hidden)
-            hidden->setVisible(false);
-    }
-    if (close_instance) {
-        DisplayEvents::setButtonMode(close_instance, true);
-        DisplayEvents::addListener(close_instance, PointerEvent::Release, this, &GUI_Page_Etage1::Exit);
-    }
-    if (fleche_gauche)
-        DisplayEvents::addListener(fleche_gauche, PointerEvent::Release, this, &GUI_Page_Etage1::onFlecheGauche);
-    if (fleche_droite)
-        DisplayEvents::addListener(fleche_droite, PointerEvent::Release, this, &GUI_Page_Etage1::onFlecheDroite);
-    loadClic();
+    if (sousTitrePower)
+        sousTitrePower->setVisible(false);
 }
 
 int GUI_Page_Etage1::pageCount() const
@@ -69,10 +35,7 @@ int GUI_Page_Etage1::pageCount() const
 void GUI_Page_Etage1::setTitre(const QString &t, const TextFormat &format)
 {
     myTextFormat = format;
-    if (titre)
-        titre->setTexte(t);
-    num_txt = 0;
-    updateInfo();
+    showFirstPage(t);
 }
 
 void GUI_Page_Etage1::updateInfo()
@@ -99,10 +62,7 @@ void GUI_Page_Etage1::updateInfo()
         texte2->setFormat(myTextFormat);
     }
 
-    if (fleche_droite)
-        fleche_droite->setVisible(qint64(num_txt) < qint64(pageCount()) - 1);
-    if (fleche_gauche)
-        fleche_gauche->setVisible(num_txt > 0);
+    updateArrows();
 }
 
 void GUI_Page_Etage1::onImageLoaded(const QImage &picture)
@@ -128,31 +88,6 @@ void GUI_Page_Etage1::onImageLoaded(const QImage &picture)
         m_picture->deleteLater();
     }
     m_picture = bitmap;
-}
-
-void GUI_Page_Etage1::onFlecheGauche()
-{
-    if (num_txt == 0)
-        return;
-    if (sonClic)
-        sonClic->play();
-    --num_txt;
-    updateInfo();
-}
-
-void GUI_Page_Etage1::onFlecheDroite()
-{
-    if (qint64(num_txt) + 1 >= pageCount())
-        return;
-    if (sonClic)
-        sonClic->play();
-    ++num_txt;
-    updateInfo();
-}
-
-void GUI_Page_Etage1::Exit(PointerEvent &)
-{
-    setVisible(false);
 }
 
 void GUI_Page_Etage1::layout()

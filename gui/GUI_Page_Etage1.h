@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pagescreen.h"
+#include "servicesscreen.h"
 #include "textformat.h"
 
 #include <QPointer>
@@ -8,12 +8,10 @@
 #include <QtQml/qqmlregistration.h>
 
 class ImageLoader;
-class TextField;
-class titre_services;
 
 // A titled set of services pages turned with two arrows: per page a subtitle, two text columns
 // and a picture in the box `image`. Stretched to the window.
-class GUI_Page_Etage1 : public PageScreen
+class GUI_Page_Etage1 : public ServicesScreen
 {
     Q_OBJECT
     QML_ELEMENT
@@ -25,29 +23,19 @@ public:
     // lists set beforehand.
     void setTitre(const QString &t, const TextFormat &format);
     // Shows page num_txt and requests its picture.
-    void updateInfo();
-    void onFlecheGauche();
-    void onFlecheDroite();
-    // Hides the page; the click of the close button is the controller's.
-    void Exit(PointerEvent &event);
-
+    void updateInfo() override;
     // The number of pages of the set: the entries of `textes1`.
-    int pageCount() const;
+    int pageCount() const override;
     // The picture shown in the box, or nullptr before the first one arrived.
     QQuickItem *picture() const { return m_picture; }
 
     // The one subtitle for which `sousTitrePower` shows.
     static constexpr char POWER_RANGE[] = "Power Range";
 
-    titre_services *titre = nullptr;
-    TextField *sousTitre = nullptr;
     QQuickItem *sousTitrePower = nullptr;
     QQuickItem *image = nullptr;
     TextField *texte1 = nullptr;
     TextField *texte2 = nullptr;
-    QQuickItem *fleche_gauche = nullptr;
-    QQuickItem *fleche_droite = nullptr;
-    QQuickItem *close_instance = nullptr;
 
     // The content record's own lists, one entry per page; they must outlive their use here.
     // `images` holds picture paths ("ressources/...").
@@ -57,7 +45,6 @@ public:
     const QStringList *images = nullptr;
 
     TextFormat myTextFormat;
-    quint32 num_txt = 0;
     ImageLoader *LoaderImage = nullptr;
 
 protected:
