@@ -6,12 +6,43 @@
 
 #include <cstring>
 
+namespace {
+
+// Far more than any scene of ours holds; a larger count comes from a damaged file.
+constexpr size_t MaxElements = size_t(1) << 26;
+
+// Whether `count` elements of `elementSize` bytes, `stride` apart from `offset`, lie within `limit`
+// bytes. Every value comes from the file, so nothing here may overflow.
+bool spanFits(size_t offset, size_t stride, size_t count, size_t elementSize, size_t limit)
+{
+    if (count == 0)
+        return offset <= limit;
+    if (stride == 0 || elementSize > limit || offset > limit - elementSize)
+        return false;
+    return count - 1 <= (limit - elementSize - offset) / stride;
+}
+
+// The accessor's elements within its view and the view within its buffer; `start` is where the first
+// element begins in the buffer.
+bool accessorFits(const tinygltf::Accessor &accessor, const tinygltf::BufferView &view, size_t dataSize, size_t stride,
+                  size_t elementSize, size_t *start)
+{
+    if (view.byteOffset > dataSize || view.byteLength > dataSize - view.byteOffset)
+        return false;
+    if (!spanFits(accessor.byteOffset, stride, accessor.count, elementSize, view.byteLength))
+        return false;
+    *start = view.byteOffset + accessor.byteOffset;
+    return true;
+}
+
+} // namespace
+
 bool GltfAccessors::readFloats(const tinygltf::Model &model, int accessorIndex, int components, QVector<float> *out)
 {
     if (accessorIndex < 0 || accessorIndex >= int(model.accessors.size()))
         return false;
     const tinygltf::Accessor &accessor = model.accessors[size_t(accessorIndex)];
-    if (tinygltf::GetNumComponentsInType(uint32_t(accessor.type)) != components)
+    if (tinygltf::GetNumComponentsInType(uint32_t(accessor.type)) != components || accessor.count > MaxElements)
         return false;
     out->fill(0.f, int(accessor.count) * components);
     if (accessor.bufferView < 0)
@@ -27,12 +58,9 @@ bool GltfAccessors::readFloats(const tinygltf::Model &model, int accessorIndex, 
         return false;
     const size_t elementSize = size_t(componentSize * components);
     const size_t stride = view.byteStride ? view.byteStride : elementSize;
-    const size_t start = view.byteOffset + accessor.byteOffset;
-    if (accessor.count > 0) {
-        const size_t end = start + stride * (accessor.count - 1) + elementSize;
-        if (end > data.size() || accessor.byteOffset + stride * (accessor.count - 1) + elementSize > view.byteLength)
-            return false;
-    }
+    size_t start = 0;
+    if (!accessorFits(accessor, view, data.size(), stride, elementSize, &start))
+        return false;
     if (accessor.sparse.isSparse)
         qCDebug(lcVantrel) << "scene3d: sparse accessor" << accessorIndex << "read without its sparse values";
     float *target = out->data();
@@ -77,7 +105,7 @@ bool GltfAccessors::readIndices(const tinygltf::Model &model, int accessorIndex,
     if (accessorIndex < 0 || accessorIndex >= int(model.accessors.size()))
         return false;
     const tinygltf::Accessor &accessor = model.accessors[size_t(accessorIndex)];
-    if (accessor.type != TINYGLTF_TYPE_SCALAR || accessor.bufferView < 0
+    if (accessor.type != TINYGLTF_TYPE_SCALAR || accessor.count > MaxElements || accessor.bufferView < 0
         || accessor.bufferView >= int(model.bufferViews.size()))
         return false;
     const tinygltf::BufferView &view = model.bufferViews[size_t(accessor.bufferView)];
@@ -88,12 +116,9 @@ bool GltfAccessors::readIndices(const tinygltf::Model &model, int accessorIndex,
     if (size != 1 && size != 2 && size != 4)
         return false;
     const size_t stride = view.byteStride ? view.byteStride : size_t(size);
-    const size_t start = view.byteOffset + accessor.byteOffset;
-    if (accessor.count > 0) {
-        const size_t last = stride * (accessor.count - 1) + size_t(size);
-        if (start + last > data.size() || accessor.byteOffset + last > view.byteLength)
-            return false;
-    }
+    size_t start = 0;
+    if (!accessorFits(accessor, view, data.size(), stride, size_t(size), &start))
+        return false;
     out->resize(int(accessor.count));
     for (size_t i = 0; i < accessor.count; ++i) {
         const unsigned char *p = data.data() + start + i * stride;
