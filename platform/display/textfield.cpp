@@ -49,14 +49,7 @@ TextField::TextField(QQuickItem *textItem)
 
 void TextField::setText(const QString &text)
 {
-    if (!m_item)
-        return;
-    m_html = false;
-    m_source = text;
-    m_format = m_default;
-    apply(m_format);
-    m_item->setProperty("textFormat", PlainText);
-    m_item->setProperty("text", text);
+    show(text, false);
 }
 
 QString TextField::text() const
@@ -68,14 +61,20 @@ QString TextField::text() const
 
 void TextField::setHtmlText(const QString &html)
 {
+    show(html, true);
+}
+
+void TextField::show(const QString &source, bool html)
+{
     if (!m_item)
         return;
-    m_html = true;
-    m_source = html;
+    // A new text takes the default format as a whole.
+    m_html = html;
+    m_source = source;
     m_format = m_default;
     apply(m_format);
-    m_item->setProperty("textFormat", RichText);
-    m_item->setProperty("text", html);
+    m_item->setProperty("textFormat", html ? RichText : PlainText);
+    m_item->setProperty("text", source);
 }
 
 QString TextField::htmlText() const

@@ -61,6 +61,7 @@ public:
 private:
     explicit TextField(QQuickItem *textItem);
     void apply(const TextFormat &format);
+    void show(const QString &source, bool html);
     void setBoth(const TextFormat &format);
 
     QPointer<QQuickItem> m_item;

@@ -2,13 +2,17 @@
 
 #include "apppaths.h"
 #include "displaylist.h"
+#include "imageloader.h"
+#include "loopbackhttpserver.h"
 #include "pagescreen.h"
 #include "pointerinput.h"
 #include "sound.h"
 #include "stage.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QImage>
+#include <QSignalSpy>
 
 bool PageFixture::create(const QString &artwork, const QString &folder, int width, int height)
 {
@@ -99,4 +103,25 @@ void PageFixture::press(const QQuickItem *item)
 void PageFixture::release(const QQuickItem *item)
 {
     PointerInput::release(m_window.get(), centreOf(item));
+}
+
+QByteArray PageFixture::pngBytes(const QSize &size, const QColor &colour)
+{
+    QImage picture(size, QImage::Format_RGB32);
+    picture.fill(colour);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "PNG");
+    return bytes;
+}
+
+void PageFixture::drain(LoopbackHttpServer &server, const QString &path)
+{
+    ImageLoader witness;
+    QSignalSpy done(&witness, &ImageLoader::loaded);
+    witness.load(server.url(path));
+    QVERIFY(done.wait(5000));
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents();
 }

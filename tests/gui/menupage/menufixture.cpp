@@ -111,24 +111,3 @@ void MenuFixture::settle()
 {
     TestClock::instance()->step(1000 + 3 * TestClock::FrameMs);
 }
-
-QByteArray MenuFixture::pngBytes(const QSize &size, const QColor &colour)
-{
-    QImage picture(size, QImage::Format_RGB32);
-    picture.fill(colour);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    picture.save(&buffer, "PNG");
-    return bytes;
-}
-
-void MenuFixture::drain(LoopbackHttpServer &server, const QString &path)
-{
-    ImageLoader witness;
-    QSignalSpy done(&witness, &ImageLoader::loaded);
-    witness.load(server.url(path));
-    QVERIFY(done.wait(5000));
-    for (int i = 0; i < 5; ++i)
-        QCoreApplication::processEvents();
-}

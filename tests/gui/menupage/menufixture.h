@@ -48,10 +48,4 @@ public:
 
     // Lets the running move and the wrapping thumbnail's fade end.
     static void settle();
-
-    // A PNG of one colour, for the loopback server.
-    static QByteArray pngBytes(const QSize &size, const QColor &colour);
-    // Waits until the server has answered a released path, by fetching it once more after it: by
-    // the time this second answer is in, the page's reply has come back too.
-    static void drain(class LoopbackHttpServer &server, const QString &path);
 };

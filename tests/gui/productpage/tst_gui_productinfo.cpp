@@ -14,32 +14,6 @@
 
 using namespace DisplayList;
 
-namespace {
-
-QByteArray pngBytes(const QSize &size, const QColor &colour)
-{
-    QImage picture(size, QImage::Format_RGB32);
-    picture.fill(colour);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    picture.save(&buffer, "PNG");
-    return bytes;
-}
-
-// Waits until the server has answered `path` and the answer's events have run.
-void drain(LoopbackHttpServer &server, const QString &path)
-{
-    ImageLoader witness;
-    QSignalSpy done(&witness, &ImageLoader::loaded);
-    witness.load(server.url(path));
-    QVERIFY(done.wait(5000));
-    for (int i = 0; i < 5; ++i)
-        QCoreApplication::processEvents();
-}
-
-} // namespace
-
 // The product page's information view on its real artwork: the picture fitted and centred, kept
 // through resizes, a picture that cannot load, and pictures that arrive for a view already left.
 class TestGuiProductInfo : public QObject, private ProductFixture

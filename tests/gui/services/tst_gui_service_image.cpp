@@ -14,21 +14,6 @@
 
 using namespace DisplayList;
 
-namespace {
-
-QByteArray pngBytes(const QSize &size, const QColor &colour)
-{
-    QImage picture(size, QImage::Format_RGB32);
-    picture.fill(colour);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    picture.save(&buffer, "PNG");
-    return bytes;
-}
-
-} // namespace
-
 // The image services page on its real artwork: pictures fitted to the box, only the latest page's
 // picture shown, the columns' plain text and format, "Power Range", paging, close and layout.
 class TestGuiServiceImage : public QObject, private ServicesFixture
@@ -362,19 +347,6 @@ private slots:
         QVERIFY(reachable(item("fleche_droite")));
         click(item("fleche_droite"));
         QTRY_COMPARE(shownColour(), QColor(Qt::green));
-    }
-
-private:
-    // Waits until the server has answered a released path, by fetching it once more after it: by
-    // the time this second answer is in, the page's reply has come back too.
-    void drain(LoopbackHttpServer &server, const QString &path)
-    {
-        ImageLoader witness;
-        QSignalSpy done(&witness, &ImageLoader::loaded);
-        witness.load(server.url(path));
-        QVERIFY(done.wait(5000));
-        for (int i = 0; i < 5; ++i)
-            QCoreApplication::processEvents();
     }
 };
 
