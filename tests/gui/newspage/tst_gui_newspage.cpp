@@ -103,7 +103,7 @@ private slots:
     void init()
     {
         Settings settings = Settings::current();
-        settings.channelAddress = QStringLiteral("https://www.youtube.com/@VantrelEngines");
+        settings.channelAddress = QStringLiteral("https://video.example/@VantrelEngines");
         Settings::setCurrent(settings);
         m_window = std::make_unique<TestWindow>(1024, 768);
         QVERIFY(m_window->showAndWait());
@@ -297,7 +297,7 @@ private slots:
         opener.open(m_news);
         // With an empty list too.
         click(m_news->youtube_channel_instance());
-        QCOMPARE(m_browser->opened, QStringList {"https://www.youtube.com/@VantrelEngines"});
+        QCOMPARE(m_browser->opened, QStringList {"https://video.example/@VantrelEngines"});
     }
 
     void closeHidesAtOnce()
@@ -349,7 +349,7 @@ private slots:
         opener.open(m_news);
         click(part(QStringLiteral("lien7")));
         click(youtube);
-        QCOMPARE(m_browser->opened, QStringList({item(7).link, "https://www.youtube.com/@VantrelEngines"}));
+        QCOMPARE(m_browser->opened, QStringList({item(7).link, "https://video.example/@VantrelEngines"}));
     }
 };
 

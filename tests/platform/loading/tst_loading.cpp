@@ -26,7 +26,7 @@ QByteArray pngBytes(const QSize &size, const QColor &colour)
     return bytes;
 }
 
-const QString frenchText = QStringLiteral("Hélicoptère « Arriel » — 直升机 ✈");
+const QString frenchText = QStringLiteral("Hélicoptère « Vorlane » — 直升机 ✈");
 
 } // namespace
 
