@@ -2,6 +2,7 @@
 #include "Page_Events.h"
 #include "displayevents.h"
 #include "displaylist.h"
+#include "nearcompare.h"
 #include "page_news.h"
 #include "pointerinput.h"
 #include "recordingbrowser.h"
@@ -15,14 +16,6 @@
 #include <memory>
 
 using namespace DisplayList;
-
-#define COMPARE_NEAR(actual, expected)                                                                                 \
-    do {                                                                                                               \
-        const qreal a_ = (actual);                                                                                     \
-        const qreal e_ = (expected);                                                                                   \
-        QVERIFY2(qAbs(a_ - e_) < 1e-3,                                                                                 \
-                 qPrintable(QStringLiteral("%1 is %2, expected %3").arg(#actual).arg(a_).arg(e_)));                    \
-    } while (false)
 
 namespace {
 

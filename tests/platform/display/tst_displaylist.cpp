@@ -3,6 +3,7 @@
 #include "displaytransform.h"
 #include "glowfilter.h"
 #include "testmain.h"
+#include "testpictures.h"
 #include "testwindow.h"
 
 #include <QQuickItem>
@@ -60,11 +61,6 @@ void compareRect(const QRectF &actual, const QRectF &expected)
                             .arg(expected.y())
                             .arg(expected.width())
                             .arg(expected.height())));
-}
-
-QColor pixel(TestWindow &window, int x, int y)
-{
-    return window.grabWindow().pixelColor(x, y);
 }
 
 } // namespace

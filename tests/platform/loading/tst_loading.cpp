@@ -2,9 +2,10 @@
 #include "imageloader.h"
 #include "loopbackhttpserver.h"
 #include "testmain.h"
+#include "testpictures.h"
 #include "textloader.h"
 
-#include <QBuffer>
+#include <QImage>
 #include <QDir>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -14,17 +15,6 @@
 namespace {
 
 constexpr int NetworkWaitMs = 10000;
-
-QByteArray pngBytes(const QSize &size, const QColor &colour)
-{
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(colour);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
-}
 
 const QString frenchText = QStringLiteral("Hélicoptère « Vorlane » — 直升机 ✈");
 
