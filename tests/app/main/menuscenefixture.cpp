@@ -36,6 +36,7 @@ bool MenuSceneFixture::write(const QString &filePath, const QStringList &omit)
     const int hub = quad(w, QStringLiteral("hub"), 2, 0.5, metal);
     const int blade = quad(w, QStringLiteral("blade"), 3, 0.4f, metal);
     const int hand = quad(w, QStringLiteral("hand"), 0.5, 0.5, blue);
+    const int tip = quad(w, QStringLiteral("tip"), 0.5, 0.4f, metal);
 
     if (kept("background"))
         w.addNode(QStringLiteral("background"), wall, {0, 0, -10});
@@ -48,7 +49,9 @@ bool MenuSceneFixture::write(const QString &filePath, const QStringList &omit)
             continue;
         const QString floor = QLatin1String(floors[i]);
         const int node = w.addNode(floor, hub, {0, heights[i], 0});
-        w.addNode(floor + QStringLiteral("_pale_a"), blade, {2.5, 0, 0}, {}, node);
+        const int pale = w.addNode(floor + QStringLiteral("_pale_a"), blade, {2.5, 0, 0}, {}, node);
+        if (i == 1 && kept("etage_1_pale_a_tip"))
+            w.addNode(QStringLiteral("etage_1_pale_a_tip"), tip, {2, 0, 0}, {}, pale);
     }
     if (kept("loose_blade"))
         w.addNode(QStringLiteral("loose_blade"), blade, {6, 4, 0});

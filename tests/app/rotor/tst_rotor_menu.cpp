@@ -3,6 +3,7 @@
 #include "GUI.h"
 #include "Main.h"
 #include "debuglog.h"
+#include "displaylist.h"
 #include "stage.h"
 #include "testmain.h"
 
@@ -28,6 +29,7 @@ private slots:
     void flingTakesLastMove();
     void pressOnPageSelectsNothing();
     void dragOverOpenPage();
+    void dragReleasedOnCloseButton();
     void pauseDetachesUpdate();
 };
 
@@ -48,6 +50,10 @@ void TestRotorMenu::selection_data()
     QTest::newRow("loose blade") << "loose_blade"
                                  << "loose_blade"
                                  << "";
+    // One parent level up only: a part under a blade selects no floor.
+    QTest::newRow("part of a blade") << "etage_1_pale_a_tip"
+                                     << "etage_1_pale_a_tip"
+                                     << "";
     QTest::newRow("background") << "background"
                                 << "background"
                                 << "";
@@ -293,6 +299,39 @@ void TestRotorMenu::dragOverOpenPage()
     QCOMPARE(main.Etage_3.force, 0.0);
     frames(5);
     QVERIFY(isStill(turnSince(floor, flung)));
+}
+
+void TestRotorMenu::dragReleasedOnCloseButton()
+{
+    QVERIFY(startMenu(QSize(1024, 768)));
+    Main &main = *m_app->main;
+    const SceneNode floor = node("etage_3");
+    const QPointF blade = pointOf("etage_3_pale_a");
+    press(blade);
+    release(blade);
+    QCOMPARE(main.Etage_select, &main.Etage_3);
+
+    main.pause3D();
+    QQuickItem *page = overlayChild(main, "page_service_image");
+    page->setVisible(true);
+    main.onWindowResize();
+    QQuickItem *close = DisplayList::child(page, QStringLiteral("close_instance"));
+    QVERIFY(close);
+    const QPointF onButton = centreOf(close);
+    const QPointF onPage = onButton + QPointF(-30, 40);
+    QVERIFY(main.stage()->itemAt(onPage));
+    QVERIFY(!close->isAncestorOf(main.stage()->itemAt(onPage)) && main.stage()->itemAt(onPage) != close);
+
+    press(onPage);
+    moveTo(onButton);
+    release(onButton);
+    // The button resumed the menu, clearing every spin, before the window's release flung the floor.
+    QVERIFY(main.isMenuUpdating());
+    QCOMPARE(main.Etage_3.force, 120.0);
+    QCOMPARE(main.Etage_3.sens, 1);
+    const QQuaternion flung = floor.rotation();
+    frames(1);
+    QVERIFY(qAbs(turnSince(floor, flung) + 118 / 20.0) < 1e-3);
 }
 
 void TestRotorMenu::pauseDetachesUpdate()
