@@ -15,7 +15,7 @@ bool Browser::open(const QString &address)
     const QString scheme = url.scheme().toLower();
     if (!url.isValid() || url.host().isEmpty()
         || (scheme != QLatin1String("http") && scheme != QLatin1String("https"))) {
-        qCDebug(lcVantrel) << "browser: refused address" << address;
+        qCDebug(lcBrowser) << "refused browser address" << address;
         return false;
     }
     return launch(url.toString());

@@ -189,7 +189,7 @@ void Stage::pinch(PointerEvent::Phase phase, qreal scale, const QPointF &centre)
             item = item == m_overlayRoot ? nullptr : item->parentItem();
         m_pinchItem = item;
         if (!item)
-            qCDebug(lcVantrel) << "pinch at" << centre << "over no item that takes gestures";
+            qCDebug(lcDisplay) << "pinch at" << centre << "over no item that takes gestures";
     }
     QQuickItem *item = m_pinchItem;
     if (phase == PointerEvent::End)
