@@ -1,13 +1,10 @@
 #include "browser.h"
 
+#include "backendslot.h"
 #include "debuglog.h"
 
 #include <QDesktopServices>
 #include <QUrl>
-
-namespace {
-Browser *installedBrowser = nullptr;
-}
 
 bool Browser::open(const QString &address)
 {
@@ -23,16 +20,12 @@ bool Browser::open(const QString &address)
 
 Browser *Browser::instance()
 {
-    if (!installedBrowser) {
-        static DesktopBrowser desktop;
-        installedBrowser = &desktop;
-    }
-    return installedBrowser;
+    return BackendSlot<Browser, DesktopBrowser>::get();
 }
 
 void Browser::setInstance(Browser *browser)
 {
-    installedBrowser = browser;
+    BackendSlot<Browser, DesktopBrowser>::set(browser);
 }
 
 bool DesktopBrowser::launch(const QString &address)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "debuglog.h"
+#include "debuglogcapture.h"
 #include "testclock.h"
 #include "testsettings.h"
 

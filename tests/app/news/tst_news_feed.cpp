@@ -1,7 +1,7 @@
 #include "ItemRSS.h"
 #include "Page_Events.h"
 #include "RssDate.h"
-#include "debuglog.h"
+#include "debuglogcapture.h"
 #include "loopbackhttpserver.h"
 #include "recordingbrowser.h"
 #include "settings.h"

@@ -1,7 +1,7 @@
 #include "GUI_PageMarketing.h"
 #include "apppaths.h"
 #include "bitmap.h"
-#include "debuglog.h"
+#include "debuglogcapture.h"
 #include "displayevents.h"
 #include "displaylist.h"
 #include "glowfilter.h"

@@ -1,6 +1,6 @@
 #include "apppaths.h"
 #include "browser.h"
-#include "debuglog.h"
+#include "debuglogcapture.h"
 #include "settings.h"
 #include "testmain.h"
 

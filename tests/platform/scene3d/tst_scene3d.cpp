@@ -1,5 +1,5 @@
 #include "apppaths.h"
-#include "debuglog.h"
+#include "debuglogcapture.h"
 #include "scene.h"
 #include "scenefixture.h"
 #include "scenesuite.h"

@@ -1,4 +1,4 @@
-#include "debuglog.h"
+#include "debuglogcapture.h"
 #include "deviceaccelerometer.h"
 #include "devicesensorbackend.h"
 #include "fakeaccelerometer.h"
