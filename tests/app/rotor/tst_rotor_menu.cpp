@@ -31,7 +31,26 @@ private slots:
     void dragOverOpenPage();
     void dragReleasedOnCloseButton();
     void pauseDetachesUpdate();
+
+private:
+    // Floor 3 selected by a tap on its blade, then the image page shown over the paused menu; returns the
+    // page, or nullptr when the tap selected another floor.
+    QQuickItem *selectFloorThenOpenPage();
 };
+
+QQuickItem *TestRotorMenu::selectFloorThenOpenPage()
+{
+    Main &main = *m_app->main;
+    const QPointF blade = pointOf("etage_3_pale_a");
+    press(blade);
+    release(blade);
+    if (main.Etage_select != &main.Etage_3)
+        return nullptr;
+    main.pause3D();
+    QQuickItem *page = overlayChild(main, "page_service_image");
+    page->setVisible(true);
+    return page;
+}
 
 void TestRotorMenu::selection_data()
 {
@@ -272,14 +291,7 @@ void TestRotorMenu::dragOverOpenPage()
     Main &main = *m_app->main;
     const SceneNode floor = node("etage_3");
     const SceneNode pivot = node("CameraPivot");
-    const QPointF blade = pointOf("etage_3_pale_a");
-    press(blade);
-    release(blade);
-    QCOMPARE(main.Etage_select, &main.Etage_3);
-
-    // A page opens over the paused rotor.
-    main.pause3D();
-    overlayChild(main, "page_service_image")->setVisible(true);
+    QVERIFY(selectFloorThenOpenPage());
     const QQuaternion start = floor.rotation();
     const QPointF at(400, 300);
     QVERIFY(main.stage()->itemAt(at));
@@ -306,14 +318,8 @@ void TestRotorMenu::dragReleasedOnCloseButton()
     QVERIFY(startMenu(QSize(1024, 768)));
     Main &main = *m_app->main;
     const SceneNode floor = node("etage_3");
-    const QPointF blade = pointOf("etage_3_pale_a");
-    press(blade);
-    release(blade);
-    QCOMPARE(main.Etage_select, &main.Etage_3);
-
-    main.pause3D();
-    QQuickItem *page = overlayChild(main, "page_service_image");
-    page->setVisible(true);
+    QQuickItem *page = selectFloorThenOpenPage();
+    QVERIFY(page);
     main.onWindowResize();
     QQuickItem *close = DisplayList::child(page, QStringLiteral("close_instance"));
     QVERIFY(close);
