@@ -2,6 +2,7 @@
 
 #include "bulle_moteur.h"
 #include "displaylist.h"
+#include "displaytransform.h"
 #include "holder_fixe.h"
 #include "holder_simple.h"
 #include "pagelayout.h"
@@ -164,6 +165,8 @@ void GUI_PageConfig::ReplaceHelico()
             if (!item)
                 continue;
             Tween::killTweensOf(item);
+            if (DisplayTransform *turn = DisplayTransform::find(item))
+                Tween::killTweensOf(turn);
             DisplayList::setRotation(item, 0);
             item->setOpacity(0);
         }
@@ -180,23 +183,23 @@ void GUI_PageConfig::onClose()
 
 void GUI_PageConfig::FadeIn(QQuickItem *item, double seconds)
 {
-    if (!item || (item->isVisible() && item->opacity() >= 1))
+    if (!item || (isShown(item) && item->opacity() >= 1))
         return;
-    item->setVisible(true);
+    setShown(item, true);
     item->setOpacity(0);
     Tween::to(item, seconds, {{"opacity", 1}});
 }
 
 void GUI_PageConfig::FadeOut(QQuickItem *item, double seconds)
 {
-    if (!item || !item->isVisible())
+    if (!item || !isShown(item))
         return;
     QPointer<QQuickItem> guarded(item);
     TweenOptions options;
     options.onComplete = [guarded] {
         if (!guarded)
             return;
-        guarded->setVisible(false);
+        setShown(guarded, false);
         guarded->setOpacity(1);
     };
     Tween::to(item, seconds, {{"opacity", 0}}, options);

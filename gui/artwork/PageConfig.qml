@@ -16,10 +16,10 @@ GUI_PageConfig {
     HolderFixe { objectName: "holder_medlight" }
     HolderFixe { objectName: "holder_medheavy" }
     HolderFixe { objectName: "holder_heavy" }
-    Item { objectName: "helice_light_instance" }
-    Item { objectName: "helice_medlight_instance" }
-    Item { objectName: "helice_medheavy_instance" }
-    Item { objectName: "helice_heavy_instance" }
+    HeliceHeavy { objectName: "helice_light_instance"; picture: "ressources/gui/helice_light.png" }
+    HeliceHeavy { objectName: "helice_medlight_instance"; picture: "ressources/gui/helice_medlight.png" }
+    HeliceHeavy { objectName: "helice_medheavy_instance"; picture: "ressources/gui/helice_medheavy.png" }
+    HeliceHeavy { objectName: "helice_heavy_instance"; picture: "ressources/gui/helice_heavy.png" }
     Text {
         objectName: "text_mission"
         x: 90; y: 70; width: 1024; height: 64
@@ -204,6 +204,16 @@ GUI_PageConfig {
                 }
             }
         }
+    }
+
+    // A rotor overlay: the turning rotors of one class's helicopter. It spans the whole design space
+    // like the helicopter's own picture, so that both take the same box; its picture is the band of
+    // that space where the rotors turn. It never takes the pointer.
+    component HeliceHeavy: Item {
+        property alias picture: rotors.source
+        enabled: false
+        Rectangle { width: 2048; height: 1536; color: "transparent" }
+        Picture { id: rotors; x: 400; y: 150 }
     }
 
     // A weight or passenger step: lit while the pointer is over it and just after a release.
