@@ -169,15 +169,14 @@ void Main::fadeHelper(void (Main::*again)())
 
 void Main::HelperConfig()
 {
-    QQuickItem *page = overlayChild(QStringLiteral("page_config_instance"));
-    QQuickItem *fenetre = overlayChild(QStringLiteral("page_config_instance"), QStringLiteral("fenetre_weight"));
-    QQuickItem *plus = fenetre ? child(fenetre, QStringLiteral("plus100")) : nullptr;
-    if (!plus)
+    QQuickItem *plus = overlayChild(QStringLiteral("page_config_instance"), QStringLiteral("fenetre_weight"));
+    plus = plus ? child(plus, QStringLiteral("plus100")) : nullptr;
+    QQuickItem *helper = gui ? gui->helper() : nullptr;
+    if (!plus || !helper || !helper->parentItem())
         return;
-    // Each coordinate in its own parent's units, added as it stands.
-    pulseHelper(QPointF(page->x() + fenetre->x() + plus->x() - displayWidth(plus) / 5,
-                        page->y() + fenetre->y() + plus->y() + displayHeight(plus) / 2),
-                &Main::HelperConfigFade);
+    // The button's box as the window shows it: its window is scaled to the window's size.
+    const QRectF box = plus->parentItem()->mapRectToItem(helper->parentItem(), displayBounds(plus));
+    pulseHelper(QPointF(box.left() - box.width() / 5, box.top() + box.height() / 2), &Main::HelperConfigFade);
 }
 
 void Main::HelperConfigFade()

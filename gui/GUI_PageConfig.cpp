@@ -157,9 +157,8 @@ void GUI_PageConfig::layout()
 
 void GUI_PageConfig::ReplaceHelico()
 {
-    onWindowResize();
-    const char *classes[] = {"light", "medlight", "medheavy", "heavy"};
-    for (const char *c : classes) {
+    QList<QQuickItem *> helicopters;
+    for (const char *c : {"light", "medlight", "medheavy", "heavy"}) {
         for (QQuickItem *item : {child(this, QStringLiteral("holder_%1").arg(QLatin1String(c))),
                                  child(this, QStringLiteral("helice_%1_instance").arg(QLatin1String(c)))}) {
             if (!item)
@@ -167,10 +166,14 @@ void GUI_PageConfig::ReplaceHelico()
             Tween::killTweensOf(item);
             if (DisplayTransform *turn = DisplayTransform::find(item))
                 Tween::killTweensOf(turn);
+            // Upright before the layout: a tilted box would fit the picture smaller than at home.
             DisplayList::setRotation(item, 0);
-            item->setOpacity(0);
+            helicopters.append(item);
         }
     }
+    onWindowResize();
+    for (QQuickItem *item : std::as_const(helicopters))
+        item->setOpacity(0);
     if (bulle_moteur *bubble = bulle())
         bubble->setVisible(false);
 }

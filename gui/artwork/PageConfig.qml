@@ -125,23 +125,23 @@ GUI_PageConfig {
             text: "PASSENGERS"
             font.family: "Open Sans"; font.pixelSize: 40; font.bold: true; color: "#0a2342"
         }
-        HolderSimple { objectName: "pax_holder"; x: 30; y: 100 }
-        StepButton { objectName: "moins"; x: 250; y: 160; sign: "-" }
+        HolderSimple { objectName: "pax_holder"; x: 20; y: 100 }
+        StepButton { objectName: "moins"; x: 330; y: 160; sign: "-" }
         Text {
             objectName: "current_pax"
-            x: 340; y: 160; width: 80; height: 80
+            x: 410; y: 160; width: 62; height: 80
             horizontalAlignment: Text.AlignRight; verticalAlignment: Text.AlignVCenter
             text: "0"
             font.family: "Open Sans"; font.pixelSize: 52; font.bold: true; color: "#0a2342"
         }
         Text {
             objectName: "max_pax"
-            x: 420; y: 160; width: 80; height: 80
+            x: 474; y: 160; width: 54; height: 80
             verticalAlignment: Text.AlignVCenter
             text: "/8"
             font.family: "Open Sans"; font.pixelSize: 36; color: "#5b6b7d"
         }
-        StepButton { objectName: "plus"; x: 505; y: 160; sign: "+" }
+        StepButton { objectName: "plus"; x: 528; y: 160; sign: "+" }
     }
     Item {
         objectName: "fenetre_weight"

@@ -54,12 +54,12 @@ private:
     int miniatures() const;
 };
 
+// Left of the +500 button by a fifth of its width, level with its middle, where the window shows it.
 QPointF TestConfig::weightHintPosition() const
 {
-    QQuickItem *fenetre = configItem("fenetre_weight");
     QQuickItem *plus = configItem("fenetre_weight", "plus100");
-    return QPointF(config()->x() + fenetre->x() + plus->x() - displayWidth(plus) / 5,
-                   config()->y() + fenetre->y() + plus->y() + displayHeight(plus) / 2);
+    const QRectF box = plus->parentItem()->mapRectToScene(displayBounds(plus));
+    return QPointF(box.left() - box.width() / 5, box.top() + box.height() / 2);
 }
 
 int TestConfig::miniatures() const
@@ -198,7 +198,9 @@ void TestConfig::weightHintIsShownDespiteAPress()
 
     TestClock::instance()->step(500);
     QVERIFY(helper()->isVisible());
-    QCOMPARE(helper()->position(), weightHintPosition());
+    COMPARE_NEAR(helper()->x(), weightHintPosition().x());
+    COMPARE_NEAR(helper()->y(), weightHintPosition().y());
+    QVERIFY(helper()->x() < W && helper()->y() < H);
     TestClock::instance()->step(1000);
     QCOMPARE(helper()->opacity(), 1.0);
     TestClock::instance()->step(1000);

@@ -231,6 +231,7 @@ private slots:
         holder_fixe *picture = holder("holder_medlight");
         QQuickItem *overlay = rotor("medlight");
         const QPointF home = picture->position();
+        const QSizeF size(displayWidth(picture), displayHeight(picture));
         const qreal heavyWidth = displayWidth(holder("holder_heavy"));
         m_page->bulle()->setVisible(true);
 
@@ -251,6 +252,8 @@ private slots:
         QCOMPARE(picture->position(), home);
         QCOMPARE(rotation(picture), 0.0);
         QCOMPARE(rotation(overlay), 0.0);
+        COMPARE_NEAR(displayWidth(picture), size.width());
+        COMPARE_NEAR(displayHeight(picture), size.height());
         QVERIFY(picture->opacity() < 0.5);
         QVERIFY(item("text_mission")->isVisible());
         QVERIFY(item("text_mission")->opacity() < 0.5);
