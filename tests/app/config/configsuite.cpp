@@ -1,5 +1,7 @@
 #include "configsuite.h"
 
+#include "mainfixture.h"
+
 #include "GUI.h"
 #include "GUI_PageConfig.h"
 #include "GUI_PageMarketing.h"
@@ -33,7 +35,9 @@ bool copyResources(const QString &appDir, const QString &folder)
 
 bool ConfigSuite::startConfig()
 {
-    if (!start())
+    // In place before the application starts, which preloads the pictures of "vip".
+    m_folder = std::make_unique<AppFolder>();
+    if (!m_folder->isValid())
         return false;
     for (const char *folder : {"ressources/missions/vip", "ressources/missions/sar", "ressources/missions/offshore",
                                "ressources/moteurs", "ressources/gui"}) {
@@ -41,7 +45,7 @@ bool ConfigSuite::startConfig()
             return false;
     }
     const QString loop = QDir(m_folder->path()).filePath(QStringLiteral("ressources/sons/helico.mp3"));
-    return QFile::copy(QStringLiteral(VANTREL_SOURCE_DIR "/ressources/sons/helico.mp3"), loop) && settle();
+    return QFile::copy(QStringLiteral(VANTREL_SOURCE_DIR "/ressources/sons/helico.mp3"), loop) && start() && settle();
 }
 
 void ConfigSuite::open(const QString &mission)
