@@ -10,6 +10,21 @@ namespace {
 constexpr qreal Length = 100;
 constexpr qreal Height = Length / HelicopterArtist::Aspect;
 constexpr qreal Top = 6; // y of the rotor hub; everything is laid out below it
+const QPointF TailHub(96.2, 14);
+
+// A rotor disc seen face on: `centre` at the hub, `ring` towards the tips, fading out at the rim.
+void drawDisc(QPainter &painter, const QPointF &hub, qreal radius, const QColor &centre, const QColor &ring)
+{
+    QRadialGradient disc(hub, radius);
+    disc.setColorAt(0, centre);
+    disc.setColorAt(0.85, ring);
+    QColor rim = ring;
+    rim.setAlpha(0);
+    disc.setColorAt(1, rim);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(disc);
+    painter.drawEllipse(hub, radius, radius);
+}
 } // namespace
 
 HelicopterArtist::HelicopterArtist(WeightClass weightClass, const Livery &livery)
@@ -92,15 +107,9 @@ void HelicopterArtist::drawRotor(QPainter &painter) const
 
 void HelicopterArtist::drawTailRotor(QPainter &painter) const
 {
-    const QPointF hub(96.2, 14);
+    const QPointF hub = TailHub;
     const qreal r = 6.2 + m_class * 0.5;
-    QRadialGradient disc(hub, r);
-    disc.setColorAt(0, QColor(60, 68, 78, 20));
-    disc.setColorAt(0.85, QColor(60, 68, 78, 55));
-    disc.setColorAt(1, QColor(60, 68, 78, 0));
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(disc);
-    painter.drawEllipse(hub, r, r);
+    drawDisc(painter, hub, r, QColor(60, 68, 78, 20), QColor(60, 68, 78, 55));
     painter.setPen(QPen(QColor(0x2B, 0x30, 0x37, 150), 0.45, Qt::SolidLine, Qt::RoundCap));
     painter.drawLine(hub + QPointF(-r * 0.7, -r * 0.7), hub + QPointF(r * 0.7, r * 0.7));
     painter.drawLine(hub + QPointF(-r * 0.7, r * 0.7), hub + QPointF(r * 0.7, -r * 0.7));
@@ -386,15 +395,9 @@ void HelicopterArtist::drawTurningRotors(QPainter &painter, const QRectF &box) c
     }
 
     // Tail rotor: a full disc with curved blade ghosts.
-    const QPointF tail(96.2, 14);
+    const QPointF tail = TailHub;
     const qreal r = 7 + m_class * 0.5;
-    QRadialGradient tailDisc(tail, r);
-    tailDisc.setColorAt(0, QColor(235, 240, 246, 60));
-    tailDisc.setColorAt(0.85, QColor(220, 228, 236, 130));
-    tailDisc.setColorAt(1, QColor(220, 228, 236, 0));
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(tailDisc);
-    painter.drawEllipse(tail, r, r);
+    drawDisc(painter, tail, r, QColor(235, 240, 246, 60), QColor(220, 228, 236, 130));
     painter.setBrush(Qt::NoBrush);
     for (int k = 0; k < 4; ++k) {
         painter.setPen(QPen(QColor(40, 46, 54, 70 - k * 12), 0.35, Qt::SolidLine, Qt::RoundCap));
