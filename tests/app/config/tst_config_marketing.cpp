@@ -46,8 +46,8 @@ bool TestConfigMarketing::openMarketing(const QString &mission)
         return false;
     open(mission);
     TestClock::instance()->step(1000);
-    main().onValidateConfig();
-    if (!settle())
+    click(configItem("bandeau", "validate"));
+    if (!config()->bulle()->isVisible() || !settle())
         return false;
     TestClock::instance()->step(500);
     click(config()->bulle());
