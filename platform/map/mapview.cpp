@@ -22,13 +22,13 @@ QString tileKey(int level, int row, int column)
     return QStringLiteral("%1/%2/%3").arg(level).arg(row).arg(column);
 }
 
-QTransform scaledAbout(const QTransform &matrix, const QPointF &point, double factor)
+} // namespace
+
+QTransform MapView::scaledAbout(const QTransform &matrix, const QPointF &point, double factor)
 {
     return matrix * QTransform::fromTranslate(-point.x(), -point.y()) * QTransform::fromScale(factor, factor)
         * QTransform::fromTranslate(point.x(), point.y());
 }
-
-} // namespace
 
 MapView::MapView(QQuickItem *parent)
     : QQuickItem(parent)
@@ -73,6 +73,9 @@ void MapView::setTileSource(std::shared_ptr<TileSource> source)
         const TileCoordinate topLeft = m_source->topLeftLimit();
         const TileCoordinate bottomRight = m_source->bottomRightLimit();
         setExtent(m_source->coordinateLocation(topLeft), m_source->coordinateLocation(bottomRight));
+    } else {
+        // The limits may differ from the previous source's.
+        setMatrix(m_matrix);
     }
     scheduleLayout();
 }
@@ -445,6 +448,13 @@ MapTile *MapView::tileAt(int row, int column) const
 {
     flushLayout();
     return m_tiles.value(tileKey(tileLevel(), row, column));
+}
+
+bool MapView::isSettled() const
+{
+    const QList<MapTile *> drawn = tiles();
+    return !drawn.isEmpty()
+        && std::none_of(drawn.cbegin(), drawn.cend(), [](const MapTile *tile) { return tile->state() == MapTile::Loading; });
 }
 
 void MapView::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry)

@@ -88,6 +88,8 @@ public:
     // The matrix brought into the zoom range (rescaled about the view centre), then shifted into the
     // pan bounds, or centred on them in a direction where the view is larger than they are.
     QTransform legalMatrix(const QTransform &matrix) const;
+    // The matrix followed by a scale of `factor` about a view point (the place under it stays).
+    static QTransform scaledAbout(const QTransform &matrix, const QPointF &point, double factor);
 
     bool isDraggable() const { return m_draggable; }
     void setDraggable(bool draggable);
@@ -128,6 +130,8 @@ public:
     // The tiles of the drawn level for the view as it stands (loading, shown, failed or empty).
     QList<MapTile *> tiles() const;
     MapTile *tileAt(int row, int column) const;
+    // Every tile of the drawn level is shown, failed or has no picture.
+    bool isSettled() const;
     TileLoadQueue *loadQueue() const { return m_queue; }
 
 signals:
