@@ -4,14 +4,14 @@
 #include "tilecoordinate.h"
 #include "tilesource.h"
 
-#include <QHash>
 #include <QList>
-#include <QPointer>
 #include <QQuickItem>
 #include <QTransform>
 #include <memory>
 
+class MapMarkerLayer;
 class MapTile;
+class MapTileGrid;
 class PointerEvent;
 class TileLoadQueue;
 
@@ -97,6 +97,8 @@ public:
     void setEnforceBounds(bool enforce);
 
     bool isPanning() const { return m_panning; }
+    // A pan that is not a drag runs: dragging waits for its end.
+    bool isDragSuspended() const { return m_dragSuspended; }
     bool isZooming() const { return m_zooming; }
     // Raises the panning flag and sends panStarted(); a pan that is not a drag suspends dragging
     // until it ends.
@@ -132,7 +134,7 @@ public:
     MapTile *tileAt(int row, int column) const;
     // Every tile of the drawn level is shown, failed or has no picture.
     bool isSettled() const;
-    TileLoadQueue *loadQueue() const { return m_queue; }
+    TileLoadQueue *loadQueue() const;
 
 signals:
     void matrixChanged();
@@ -155,15 +157,8 @@ private:
     void applyMatrix(const QTransform &matrix);
     void scheduleLayout();
     void flushLayout() const;
-    void layoutTiles();
-    void layoutMarkers();
-    void dropTiles();
-    void onTileLoaded(const QString &url, const QImage &image);
-    void onTileFailed(const QString &url);
-    void onPress(PointerEvent &event);
-    void onDragMove(PointerEvent &event);
-    void onDragRelease(PointerEvent &event);
-    QRectF tileRect(int level, int row, int column) const;
+    double sourceTileSize() const;
+    TileCoordinate worldCoordinate(const MapLocation &location) const;
 
     std::shared_ptr<TileSource> m_source;
     QTransform m_matrix;
@@ -172,21 +167,8 @@ private:
     bool m_panning = false;
     bool m_zooming = false;
     bool m_dragSuspended = false;
-    bool m_dragging = false;
-    bool m_pressed = false;
-    QPointF m_dragLast;
-    QQuickItem *m_background = nullptr;
-    QQuickItem *m_tileLayer = nullptr;
-    QQuickItem *m_markerLayer = nullptr;
-    struct Marker
-    {
-        QPointer<QQuickItem> item;
-        MapLocation location;
-    };
-    QList<Marker> m_markers;
-    TileLoadQueue *m_queue = nullptr;
-    // Tiles by level, row and column key; the previous level's stay until the drawn level is complete.
-    QHash<QString, MapTile *> m_tiles;
     bool m_layoutPending = false;
-    bool m_settled = false;
+    QQuickItem *m_background = nullptr;
+    MapTileGrid *m_grid = nullptr;
+    MapMarkerLayer *m_markerLayer = nullptr;
 };

@@ -56,6 +56,42 @@ private slots:
         }
     }
 
+    void offlineLevelsShowTheLocalTilesScaled_data()
+    {
+        QTest::addColumn<double>("zoom");
+        QTest::addColumn<int>("standInLevel");
+        QTest::newRow("zoom 5: coarser tiles") << 5.0 << 3;
+        QTest::newRow("zoom 2: finer tiles") << 2.0 << 3;
+    }
+    void offlineLevelsShowTheLocalTilesScaled()
+    {
+        QFETCH(double, zoom);
+        QFETCH(int, standInLevel);
+        auto source = std::make_shared<Map_Lorn_Provider>();
+        auto *view = new TweenLornMap(800, 600, true, source, MapLocation{46.0, 2.0}, 3, m_window->overlay());
+        QTRY_VERIFY(view->isSettled());
+        view->setZoomLevel(zoom);
+        QVERIFY(view->isSettled());
+        // The drawn level has no pictures of its own; the cached ones of zoom 3 lie under it.
+        const QList<MapTile *> all = view->findChildren<MapTile *>();
+        QList<MapTile *> standIns;
+        for (MapTile *tile : all) {
+            if (tile->level() == standInLevel)
+                standIns.append(tile);
+        }
+        QVERIFY(!standIns.isEmpty());
+        for (const MapTile *tile : std::as_const(standIns)) {
+            QCOMPARE(tile->state(), MapTile::Shown);
+            QVERIFY(tile->z() < 0);
+        }
+        const QPointF centre(400, 300);
+        QVERIFY(std::any_of(standIns.cbegin(), standIns.cend(), [&](const MapTile *tile) {
+            return QRectF(tile->position(), tile->size()).contains(centre);
+        }));
+        QVERIFY(std::all_of(view->tiles().cbegin(), view->tiles().cend(),
+                            [](const MapTile *tile) { return tile->state() == MapTile::Empty; }));
+    }
+
     void onlineThroughTheProxy()
     {
         LoopbackHttpServer server;
