@@ -195,6 +195,21 @@ private slots:
             QCOMPARE(tile->state(), MapTile::Empty);
     }
 
+    void panStepCost()
+    {
+        writeLevel(3);
+        MapView *view = makeView(1200, 900, {0.0, 0.0}, 3.4);
+        QTRY_VERIFY(view->isSettled());
+        // Ten seconds of frames of a pan: each moves the matrix, the tiles and markers follow and the
+        // grid is checked.
+        QBENCHMARK_ONCE {
+            for (int frame = 0; frame < 600; ++frame) {
+                view->setMatrix(view->matrix() * QTransform::fromTranslate(frame % 2 ? -1 : 1, 0));
+                QVERIFY(view->isSettled());
+            }
+        }
+    }
+
     void previousLevelStaysUntilTheNextIsComplete()
     {
         writeLevel(3);
