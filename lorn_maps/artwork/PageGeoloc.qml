@@ -9,29 +9,53 @@ GUI_PageGeoloc {
     Item {
         objectName: "bandeau_geoloc"
         Rectangle { width: 1400; height: 150; radius: 20; color: "#0a2342"; opacity: 0.92; border.color: "#dfe3e8"; border.width: 4 }
-        Item {
+        GeolocFilterIcon {
             objectName: "icone_all"; x: 40; y: 25
             Rectangle { width: 260; height: 100; radius: 50; color: "#dfe3e8" }
-            Rectangle { objectName: "icone_on"; width: 260; height: 100; radius: 50; color: "#2c6fbb"; visible: false }
-            Text { width: 260; height: 100; horizontalAlignment: Text.AlignHCenter; verticalAlignment: Text.AlignVCenter; text: "ALL"; font.family: "Open Sans"; font.pixelSize: 36; font.bold: true; color: "#0a2342" }
+            Rectangle { x: 24; y: 36; width: 28; height: 28; radius: 14; color: "#8e44ad"; border.color: "white"; border.width: 4 }
+            Text { x: 30; width: 250; height: 100; horizontalAlignment: Text.AlignHCenter; verticalAlignment: Text.AlignVCenter; text: "ALL"; font.family: "Open Sans"; font.pixelSize: 36; font.bold: true; color: "#0a2342" }
+            Item {
+                objectName: "icone_on"; visible: false
+                Rectangle { width: 260; height: 100; radius: 50; color: "#2c6fbb" }
+                Rectangle { x: 24; y: 36; width: 28; height: 28; radius: 14; color: "#8e44ad"; border.color: "white"; border.width: 4 }
+                Text { x: 30; width: 250; height: 100; horizontalAlignment: Text.AlignHCenter; verticalAlignment: Text.AlignVCenter; text: "ALL"; font.family: "Open Sans"; font.pixelSize: 36; font.bold: true; color: "white" }
+            }
         }
-        Item {
+        GeolocFilterIcon {
             objectName: "icone_sales"; x: 330; y: 25
             Rectangle { width: 260; height: 100; radius: 50; color: "#dfe3e8" }
-            Rectangle { objectName: "icone_on"; width: 260; height: 100; radius: 50; color: "#2c6fbb"; visible: false }
-            Text { width: 260; height: 100; horizontalAlignment: Text.AlignHCenter; verticalAlignment: Text.AlignVCenter; text: "SALES"; font.family: "Open Sans"; font.pixelSize: 36; font.bold: true; color: "#0a2342" }
+            Rectangle { x: 24; y: 36; width: 28; height: 28; radius: 14; color: "#2e7bd6"; border.color: "white"; border.width: 4 }
+            Text { x: 30; width: 250; height: 100; horizontalAlignment: Text.AlignHCenter; verticalAlignment: Text.AlignVCenter; text: "SALES"; font.family: "Open Sans"; font.pixelSize: 36; font.bold: true; color: "#0a2342" }
+            Item {
+                objectName: "icone_on"; visible: false
+                Rectangle { width: 260; height: 100; radius: 50; color: "#2c6fbb" }
+                Rectangle { x: 24; y: 36; width: 28; height: 28; radius: 14; color: "#2e7bd6"; border.color: "white"; border.width: 4 }
+                Text { x: 30; width: 250; height: 100; horizontalAlignment: Text.AlignHCenter; verticalAlignment: Text.AlignVCenter; text: "SALES"; font.family: "Open Sans"; font.pixelSize: 36; font.bold: true; color: "white" }
+            }
         }
-        Item {
+        GeolocFilterIcon {
             objectName: "icone_field_rep"; x: 620; y: 25
             Rectangle { width: 260; height: 100; radius: 50; color: "#dfe3e8" }
-            Rectangle { objectName: "icone_on"; width: 260; height: 100; radius: 50; color: "#2c6fbb"; visible: false }
-            Text { width: 260; height: 100; horizontalAlignment: Text.AlignHCenter; verticalAlignment: Text.AlignVCenter; text: "FIELD REP"; font.family: "Open Sans"; font.pixelSize: 36; font.bold: true; color: "#0a2342" }
+            Rectangle { x: 24; y: 36; width: 28; height: 28; radius: 14; color: "#2ba84a"; border.color: "white"; border.width: 4 }
+            Text { x: 30; width: 250; height: 100; horizontalAlignment: Text.AlignHCenter; verticalAlignment: Text.AlignVCenter; text: "FIELD REP"; font.family: "Open Sans"; font.pixelSize: 36; font.bold: true; color: "#0a2342" }
+            Item {
+                objectName: "icone_on"; visible: false
+                Rectangle { width: 260; height: 100; radius: 50; color: "#2c6fbb" }
+                Rectangle { x: 24; y: 36; width: 28; height: 28; radius: 14; color: "#2ba84a"; border.color: "white"; border.width: 4 }
+                Text { x: 30; width: 250; height: 100; horizontalAlignment: Text.AlignHCenter; verticalAlignment: Text.AlignVCenter; text: "FIELD REP"; font.family: "Open Sans"; font.pixelSize: 36; font.bold: true; color: "white" }
+            }
         }
-        Item {
+        GeolocFilterIcon {
             objectName: "icone_maintenance"; x: 910; y: 25
             Rectangle { width: 300; height: 100; radius: 50; color: "#dfe3e8" }
-            Rectangle { objectName: "icone_on"; width: 300; height: 100; radius: 50; color: "#2c6fbb"; visible: false }
-            Text { width: 300; height: 100; horizontalAlignment: Text.AlignHCenter; verticalAlignment: Text.AlignVCenter; text: "MAINTENANCE"; font.family: "Open Sans"; font.pixelSize: 36; font.bold: true; color: "#0a2342" }
+            Rectangle { x: 24; y: 36; width: 28; height: 28; radius: 14; color: "#e4572e"; border.color: "white"; border.width: 4 }
+            Text { x: 30; width: 290; height: 100; horizontalAlignment: Text.AlignHCenter; verticalAlignment: Text.AlignVCenter; text: "MAINTENANCE"; font.family: "Open Sans"; font.pixelSize: 36; font.bold: true; color: "#0a2342" }
+            Item {
+                objectName: "icone_on"; visible: false
+                Rectangle { width: 300; height: 100; radius: 50; color: "#2c6fbb" }
+                Rectangle { x: 24; y: 36; width: 28; height: 28; radius: 14; color: "#e4572e"; border.color: "white"; border.width: 4 }
+                Text { x: 30; width: 290; height: 100; horizontalAlignment: Text.AlignHCenter; verticalAlignment: Text.AlignVCenter; text: "MAINTENANCE"; font.family: "Open Sans"; font.pixelSize: 36; font.bold: true; color: "white" }
+            }
         }
         Item {
             objectName: "close_instance"; x: 1250; y: 25
@@ -51,7 +75,7 @@ GUI_PageGeoloc {
         Rectangle { x: 30; y: 55; width: 60; height: 10; color: "white" }
         Rectangle { x: 55; y: 30; width: 10; height: 60; color: "white" }
     }
-    Item {
+    GeolocSwitchView {
         objectName: "switch_view_instance"
         Rectangle { width: 260; height: 120; radius: 16; color: "#0a2342"; border.color: "#dfe3e8"; border.width: 4 }
         Rectangle { objectName: "on_instance"; width: 260; height: 120; radius: 16; color: "#2c6fbb"; visible: false }

@@ -19,4 +19,5 @@ public:
 private:
     static QImage missionPicture(const QString &path);
     static QImage vantrelLogo(const QString &path);
+    static QImage pinPicture(const QString &path);
 };
