@@ -103,6 +103,14 @@ public:
     // Release on the channel button: the maker's channel page.
     void navigateURLyoutube();
 
+    // The map page over the paused menu, with a new station map in its holder.
+    void afficheGeoloc();
+    // Releases on the map page's filter icons, zoom buttons and view switch.
+    void onClicIconeGeoloc(PointerEvent &e);
+    void onClicGeolocMoins();
+    void onClicGeolocPlus();
+    void onClicGeolocView();
+
     // The range or product page of a blade, by its kind.
     void affichePale(const Pale &pale);
     // Opens a range: the carousel, dots, big picture and hot points of its active option, then the hint.
@@ -189,6 +197,7 @@ private:
     QQuickItem *overlayChild(const QString &name) const;
     QQuickItem *overlayChild(const QString &page, const QString &name) const;
     void wireButtons();
+    void wireMapControls();
     void preloadConfigurator();
     QStringList missingSceneNames() const;
     void showDebugText(const QString &text);

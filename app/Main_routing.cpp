@@ -58,10 +58,10 @@ void Main::routeTap(const QString &name)
             return;
         }
     }
-    // The map page and the configurator are opened by this rule and the last one; until those pages are
-    // built, their rules only end the routing.
-    if (startsWith(name, MapBladePrefix))
+    if (startsWith(name, MapBladePrefix)) {
+        afficheGeoloc();
         return;
+    }
     if (startsWith(name, NewsBladePrefix)) {
         AffichePageEvent();
         pause3D();

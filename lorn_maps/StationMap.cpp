@@ -3,6 +3,7 @@
 #include "Map_Lorn_Provider.h"
 #include "Map_Marker.h"
 #include "StationsXml.h"
+#include "bitmap.h"
 #include "TweenLornMap.h"
 #include "debuglog.h"
 #include "displayevents.h"
