@@ -303,8 +303,9 @@ private slots:
         // A proxy that refuses every connection: the service cannot be reached.
         QNetworkProxy::setApplicationProxy(
             QNetworkProxy(QNetworkProxy::HttpProxy, QStringLiteral("127.0.0.1"), LoopbackHttpServer::closedPort()));
-        StationMap *map = createMap();
+        StationMap *map = createMap(false);
         map->map->setCenterZoom({20, 10}, 3);
+        // Online until the refusal comes back.
         QVERIFY(map->mapProvider->isOnline);
         QTRY_VERIFY(!map->mapProvider->isOnline);
         QCOMPARE(map->map->tileSource(), map->mapProvider);
