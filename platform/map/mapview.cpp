@@ -419,8 +419,16 @@ void MapView::layoutMarkers()
     }
 }
 
+void MapView::flushLayout() const
+{
+    // Asked between a change and its deferred layout, the answer is for the view as it is now.
+    if (m_layoutPending)
+        const_cast<MapView *>(this)->updatePolish();
+}
+
 QList<MapTile *> MapView::tiles() const
 {
+    flushLayout();
     QList<MapTile *> list;
     const int level = tileLevel();
     for (MapTile *tile : std::as_const(m_tiles)) {
@@ -435,6 +443,7 @@ QList<MapTile *> MapView::tiles() const
 
 MapTile *MapView::tileAt(int row, int column) const
 {
+    flushLayout();
     return m_tiles.value(tileKey(tileLevel(), row, column));
 }
 
@@ -473,7 +482,12 @@ QRectF MapView::tileRect(int level, int row, int column) const
 {
     const double tileSize = m_source ? m_source->tileSize().width() : DefaultTileSize;
     const double side = tileSize / std::exp2(level);
-    return m_matrix.mapRect(QRectF(column * side, row * side, side, side));
+    const QRectF rect = m_matrix.mapRect(QRectF(column * side, row * side, side, side));
+    if (m_matrix.isRotating())
+        return rect;
+    // Edges on whole pixels: neighbours meet without a seam of blended edge pixels.
+    return QRectF(QPointF(std::round(rect.left()), std::round(rect.top())),
+                  QPointF(std::round(rect.right()), std::round(rect.bottom())));
 }
 
 void MapView::dropTiles()

@@ -125,7 +125,7 @@ public:
     bool hasMarker(const QQuickItem *marker) const;
     QQuickItem *markerLayer() const;
 
-    // The tiles of the drawn level as they stand (loading, shown or failed).
+    // The tiles of the drawn level for the view as it stands (loading, shown, failed or empty).
     QList<MapTile *> tiles() const;
     MapTile *tileAt(int row, int column) const;
     TileLoadQueue *loadQueue() const { return m_queue; }
@@ -150,6 +150,7 @@ private:
     void init();
     void applyMatrix(const QTransform &matrix);
     void scheduleLayout();
+    void flushLayout() const;
     void layoutTiles();
     void layoutMarkers();
     void dropTiles();

@@ -146,8 +146,10 @@ void LoopbackHttpServer::respond(QTcpSocket *socket, const QString &path)
     const Response response = m_responses.value(path);
     QByteArray answer = "HTTP/1.1 " + QByteArray::number(response.status) + ' ' + reasonPhrase(response.status)
         + "\r\nContent-Type: " + (response.contentType.isEmpty() ? "text/plain" : response.contentType)
-        + "\r\nContent-Length: " + QByteArray::number(response.body.size()) + "\r\nConnection: close\r\n\r\n"
-        + response.body;
+        + "\r\nContent-Length: " + QByteArray::number(response.body.size()) + "\r\nConnection: close\r\n";
+    for (const QByteArray &header : std::as_const(m_extraHeaders))
+        answer += header + "\r\n";
+    answer += "\r\n" + response.body;
     socket->write(answer);
     socket->disconnectFromHost();
 }

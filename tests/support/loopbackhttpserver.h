@@ -29,6 +29,8 @@ public:
 
     void setResponse(const QString &path, int status, const QByteArray &body,
                      const QByteArray &contentType = "application/octet-stream");
+    // Header lines ("Name: value") added to every answer, for example to let clients cache them.
+    void setExtraHeaders(const QList<QByteArray> &headers) { m_extraHeaders = headers; }
     void hold(const QString &path);
     // Answers the requests waiting on `path` and stops holding it.
     void release(const QString &path);
@@ -76,6 +78,7 @@ private:
     QHash<QString, int> m_requestCounts;
     QSet<QString> m_held;
     QStringList m_log;
+    QList<QByteArray> m_extraHeaders;
     bool m_applicationProxy = false;
     QList<Waiting> m_waiting;
 };

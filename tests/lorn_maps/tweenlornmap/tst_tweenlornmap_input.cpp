@@ -192,15 +192,21 @@ private slots:
         const QPointF at = centre() + QPointF(30, -20);
         const TileCoordinate under = worldAt(at);
         pinch(at, std::exp2(0.4));
-        // No animation and no snapping: the view stays between levels, about the fingers' centre
-        // (touch points land on whole pixels).
-        QVERIFY2(std::abs(m_map->zoomLevel() - 3.4) < 0.005, qPrintable(QString::number(m_map->zoomLevel())));
-        const QPointF still = m_map->coordinatePoint(under);
-        QVERIFY(std::abs(still.x() - at.x()) < 1 && std::abs(still.y() - at.y()) < 1);
+        // No animation and no snapping: the view stays between levels, about the fingers' centre.
+        COMPARE_NEAR(m_map->zoomLevel(), 3.4);
+        COMPARE_COORDINATE(worldAt(at), under);
         QVERIFY(!m_map->isPanning());
         m_map->zoomBy(dir);
         step(208);
         COMPARE_NEAR(m_map->zoomLevel(), expected);
+    }
+
+    void pinchWithTwoFingers()
+    {
+        placeAt(3, {0, 0});
+        touchPinch(centre(), 2);
+        // Touch points land on whole pixels.
+        QVERIFY2(std::abs(m_map->zoomLevel() - 4.0) < 0.01, qPrintable(QString::number(m_map->zoomLevel())));
     }
 
     void pinchRunsWhatever()

@@ -61,8 +61,17 @@ protected:
         m_panStarts->clear();
     }
 
-    // Two fingers about the view point `at`, spread by `factor` in one move.
+    // A two-finger gesture about the view point `at`, spread by `factor` in one step, as the stage
+    // hands it on (begin, one update, end).
     void pinch(const QPointF &at, double factor)
+    {
+        m_window->stage()->pinch(PointerEvent::Begin, 1.0, at);
+        m_window->stage()->pinch(PointerEvent::Update, factor, at);
+        m_window->stage()->pinch(PointerEvent::End, 1.0, at);
+    }
+
+    // The same gesture with two fingers on the touch screen.
+    void touchPinch(const QPointF &at, double factor)
     {
         const QPointF half(60, 0);
         PointerInput::touchPress(window(), at - half, at + half);
