@@ -10,6 +10,7 @@
 #include "displaylist.h"
 #include "geoloc_popup.h"
 #include "sensorbackend.h"
+#include "serviceprobe.h"
 #include "settings.h"
 #include "textloader.h"
 #include "windowsize.h"
@@ -84,16 +85,13 @@ StationMap::~StationMap()
 
 void StationMap::startProbe()
 {
-    const QUrl address(probeAddress(), QUrl::StrictMode);
-    if (!address.isValid() || address.host().isEmpty()) {
+    // Only a failure to reach the service counts: any answer, a picture or not, leaves the tiles online.
+    m_probe = new ServiceProbe(this);
+    connect(m_probe, &ServiceProbe::unreachable, this, &StationMap::onProbeFailed);
+    if (!m_probe->probe(probeAddress())) {
         qCDebug(lcVantrel).noquote() << "tile service probe cannot start:" << probeAddress();
         mapProvider->isOnline = false;
-        return;
     }
-    // Read as text: only a request that fails counts, whatever the answer holds.
-    m_probe = new TextLoader(this);
-    connect(m_probe, &TextLoader::failed, this, &StationMap::onProbeFailed);
-    m_probe->load(address.toString());
 }
 
 void StationMap::onProbeFailed()

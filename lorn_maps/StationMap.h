@@ -10,6 +10,7 @@
 class Map_Lorn_Provider;
 class Map_Marker;
 class QQmlEngine;
+class ServiceProbe;
 class TextLoader;
 class TweenLornMap;
 class geoloc_popup;
@@ -71,6 +72,6 @@ private:
     void sizePin(Map_Marker *pin, qreal W, qreal H);
 
     QPointer<QQmlEngine> m_engine;
-    TextLoader *m_probe = nullptr;
+    ServiceProbe *m_probe = nullptr;
     QMetaObject::Connection m_positionLink;
 };

@@ -319,16 +319,20 @@ private slots:
 
     void answeredProbeKeepsOnlineTiles_data()
     {
+        QTest::addColumn<int>("status");
         QTest::addColumn<QByteArray>("body");
-        QTest::newRow("a picture") << QByteArray("\x89PNG\r\n\x1a\n", 8);
-        QTest::newRow("not a picture") << QByteArray("<html>hello</html>");
+        QTest::newRow("a picture") << 200 << QByteArray("\x89PNG\r\n\x1a\n", 8);
+        QTest::newRow("not a picture") << 200 << QByteArray("<html>hello</html>");
+        QTest::newRow("not found") << 404 << QByteArray();
+        QTest::newRow("server error") << 500 << QByteArray("busy");
     }
 
     void answeredProbeKeepsOnlineTiles()
     {
+        QFETCH(int, status);
         QFETCH(QByteArray, body);
         const QString probe = QStringLiteral("/tiles/h00.jpg?g=90");
-        m_server->setResponse(probe, 200, body, "image/jpeg");
+        m_server->setResponse(probe, status, body, "image/jpeg");
         m_server->release(probe);
         StationMap *map = createMap();
         QTRY_VERIFY(m_server->requestLog().contains(StationMap::probeAddress()));
