@@ -6,10 +6,10 @@ Item {
     Rectangle { x: 10; y: 12; width: 9; height: 9; radius: 4.5; color: "#f59e1b" }
     Text {
         objectName: "titre"
-        x: 26; y: 0; width: 210; height: 33
+        x: 24; y: 0; width: 214; height: 33
         verticalAlignment: Text.AlignVCenter
         elide: Text.ElideRight
-        font.family: "Open Sans"; font.pixelSize: 14; font.bold: true
+        font.family: "Open Sans"; font.pixelSize: 13; font.bold: true
         color: "white"
     }
 }
