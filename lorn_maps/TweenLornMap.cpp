@@ -17,12 +17,6 @@ double cleanLevel(double level)
     return std::abs(level - whole) < LevelTolerance ? whole : level;
 }
 
-QTransform scaledAbout(const QTransform &matrix, const QPointF &point, double factor)
-{
-    return matrix * QTransform::fromTranslate(-point.x(), -point.y()) * QTransform::fromScale(factor, factor)
-        * QTransform::fromTranslate(point.x(), point.y());
-}
-
 TweenOptions linear(std::function<void()> onComplete)
 {
     TweenOptions options;

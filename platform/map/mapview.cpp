@@ -1,15 +1,15 @@
 #include "mapview.h"
 
-#include "displayevents.h"
 #include "mapbackground.h"
+#include "mapdragger.h"
+#include "mapmarkerlayer.h"
 #include "maplog.h"
 #include "maptile.h"
+#include "maptilegrid.h"
 #include "sphericalmercator.h"
 #include "stage.h"
-#include "tilecache.h"
 #include "tileloadqueue.h"
 
-#include <QSet>
 #include <algorithm>
 #include <cmath>
 
@@ -17,18 +17,13 @@ namespace {
 
 constexpr double DefaultTileSize = 256.0;
 
-QString tileKey(int level, int row, int column)
-{
-    return QStringLiteral("%1/%2/%3").arg(level).arg(row).arg(column);
-}
+} // namespace
 
-QTransform scaledAbout(const QTransform &matrix, const QPointF &point, double factor)
+QTransform MapView::scaledAbout(const QTransform &matrix, const QPointF &point, double factor)
 {
     return matrix * QTransform::fromTranslate(-point.x(), -point.y()) * QTransform::fromScale(factor, factor)
         * QTransform::fromTranslate(point.x(), point.y());
 }
-
-} // namespace
 
 MapView::MapView(QQuickItem *parent)
     : QQuickItem(parent)
@@ -45,34 +40,32 @@ MapView::MapView(qreal width, qreal height, bool draggable, std::shared_ptr<Tile
     setTileSource(std::move(source));
 }
 
-MapView::~MapView()
-{
-    m_queue->clear();
-}
+MapView::~MapView() = default;
 
 void MapView::init()
 {
     setClip(true);
     m_background = new MapBackground(this);
     m_background->setSize(size());
-    m_tileLayer = new QQuickItem(this);
-    m_markerLayer = new QQuickItem(this);
+    m_grid = new MapTileGrid(this);
+    connect(m_grid, &MapTileGrid::settled, this, &MapView::tilesSettled);
+    m_markerLayer = new MapMarkerLayer([this](const MapLocation &location) { return locationPoint(location); }, this);
     m_markerLayer->setPosition(viewCenter());
-    m_queue = new TileLoadQueue(this);
-    connect(m_queue, &TileLoadQueue::loaded, this, &MapView::onTileLoaded);
-    connect(m_queue, &TileLoadQueue::failed, this, [this](const QString &url, const QString &) { onTileFailed(url); });
-    DisplayEvents::addListener(this, PointerEvent::Press, this, &MapView::onPress);
+    new MapDragger(this);
 }
 
 void MapView::setTileSource(std::shared_ptr<TileSource> source)
 {
     const bool sameProjection = m_source && source && m_source->projectionText() == source->projectionText();
     m_source = std::move(source);
-    dropTiles();
+    m_grid->setSource(m_source);
     if (!sameProjection && m_source) {
         const TileCoordinate topLeft = m_source->topLeftLimit();
         const TileCoordinate bottomRight = m_source->bottomRightLimit();
         setExtent(m_source->coordinateLocation(topLeft), m_source->coordinateLocation(bottomRight));
+    } else {
+        // The limits may differ from the previous source's.
+        setMatrix(m_matrix);
     }
     scheduleLayout();
 }
@@ -87,12 +80,8 @@ void MapView::applyMatrix(const QTransform &matrix)
     if (matrix == m_matrix)
         return;
     m_matrix = matrix;
-    layoutMarkers();
-    for (MapTile *tile : std::as_const(m_tiles)) {
-        const QRectF rect = tileRect(tile->level(), tile->row(), tile->column());
-        tile->setPosition(rect.topLeft());
-        tile->setSize(rect.size());
-    }
+    m_markerLayer->relayout(viewCenter());
+    m_grid->place(matrix);
     scheduleLayout();
     emit matrixChanged();
 }
@@ -150,6 +139,16 @@ void MapView::setZoomLevel(qreal level)
     setMatrix(scaledAbout(m_matrix, viewCenter(), std::exp2(level - zoomLevel())));
 }
 
+double MapView::sourceTileSize() const
+{
+    return m_source ? m_source->tileSize().width() : DefaultTileSize;
+}
+
+TileCoordinate MapView::worldCoordinate(const MapLocation &location) const
+{
+    return m_source ? m_source->locationCoordinate(location, 0.0) : SphericalMercator::toCoordinate(location, 0.0);
+}
+
 double MapView::minimumZoom() const
 {
     return m_source ? m_source->minimumZoom() : 0.0;
@@ -179,9 +178,8 @@ void MapView::setCenter(const MapLocation &location)
 void MapView::setCenterZoom(const MapLocation &location, double zoom)
 {
     const double scale = std::exp2(zoom);
-    const double tileSize = m_source ? m_source->tileSize().width() : DefaultTileSize;
-    const TileCoordinate coordinate = m_source ? m_source->locationCoordinate(location, 0.0)
-                                               : SphericalMercator::toCoordinate(location, 0.0);
+    const double tileSize = sourceTileSize();
+    const TileCoordinate coordinate = worldCoordinate(location);
     const QPointF world(coordinate.column * tileSize, coordinate.row * tileSize);
     const QPointF centre = viewCenter();
     setMatrix(QTransform(scale, 0, 0, scale, centre.x() - scale * world.x(), centre.y() - scale * world.y()));
@@ -189,12 +187,9 @@ void MapView::setCenterZoom(const MapLocation &location, double zoom)
 
 TileCoordinate MapView::extentCoordinate(const MapLocation &corner, const MapLocation &oppositeCorner) const
 {
-    const double tileSize = m_source ? m_source->tileSize().width() : DefaultTileSize;
-    auto toCoordinate = [this](const MapLocation &location) {
-        return m_source ? m_source->locationCoordinate(location, 0.0) : SphericalMercator::toCoordinate(location, 0.0);
-    };
-    const TileCoordinate first = toCoordinate(corner);
-    const TileCoordinate second = toCoordinate(oppositeCorner);
+    const double tileSize = sourceTileSize();
+    const TileCoordinate first = worldCoordinate(corner);
+    const TileCoordinate second = worldCoordinate(oppositeCorner);
     const double spanX = std::abs(first.column - second.column) * tileSize;
     const double spanY = std::abs(first.row - second.row) * tileSize;
     double fit = maximumZoom();
@@ -218,14 +213,14 @@ void MapView::setExtent(const MapLocation &corner, const MapLocation &oppositeCo
 
 QPointF MapView::coordinatePoint(const TileCoordinate &coordinate) const
 {
-    const double tileSize = m_source ? m_source->tileSize().width() : DefaultTileSize;
+    const double tileSize = sourceTileSize();
     const TileCoordinate world = coordinate.zoomTo(0.0);
     return m_matrix.map(QPointF(world.column * tileSize, world.row * tileSize));
 }
 
 TileCoordinate MapView::pointCoordinate(const QPointF &point) const
 {
-    const double tileSize = m_source ? m_source->tileSize().width() : DefaultTileSize;
+    const double tileSize = sourceTileSize();
     const QPointF world = m_matrix.inverted().map(point);
     TileCoordinate coordinate;
     coordinate.row = world.y() / tileSize;
@@ -235,8 +230,7 @@ TileCoordinate MapView::pointCoordinate(const QPointF &point) const
 
 QPointF MapView::locationPoint(const MapLocation &location) const
 {
-    return coordinatePoint(m_source ? m_source->locationCoordinate(location, 0.0)
-                                    : SphericalMercator::toCoordinate(location, 0.0));
+    return coordinatePoint(worldCoordinate(location));
 }
 
 MapLocation MapView::pointLocation(const QPointF &point) const
@@ -352,71 +346,32 @@ QPointF MapView::pointerPosition() const
 
 void MapView::putMarker(QQuickItem *marker, const MapLocation &location)
 {
-    if (!marker)
-        return;
-    for (Marker &entry : m_markers) {
-        if (entry.item == marker) {
-            entry.location = location;
-            layoutMarkers();
-            return;
-        }
-    }
-    m_markers.append({marker, location});
-    marker->setParentItem(m_markerLayer);
-    layoutMarkers();
+    m_markerLayer->put(marker, location);
 }
 
 void MapView::removeMarker(QQuickItem *marker)
 {
-    for (int i = 0; i < m_markers.size(); ++i) {
-        if (m_markers[i].item == marker) {
-            m_markers.removeAt(i);
-            if (marker && marker->parentItem() == m_markerLayer)
-                marker->setParentItem(nullptr);
-            return;
-        }
-    }
+    m_markerLayer->remove(marker);
 }
 
 void MapView::removeAllMarkers()
 {
-    const QList<Marker> markers = m_markers;
-    m_markers.clear();
-    for (const Marker &entry : markers) {
-        if (entry.item && entry.item->parentItem() == m_markerLayer)
-            entry.item->setParentItem(nullptr);
-    }
+    m_markerLayer->removeAll();
 }
 
 QList<QQuickItem *> MapView::markers() const
 {
-    QList<QQuickItem *> items;
-    for (const Marker &entry : m_markers) {
-        if (entry.item)
-            items.append(entry.item);
-    }
-    return items;
+    return m_markerLayer->markers();
 }
 
 bool MapView::hasMarker(const QQuickItem *marker) const
 {
-    return marker && std::any_of(m_markers.cbegin(), m_markers.cend(),
-                                 [marker](const Marker &entry) { return entry.item == marker; });
+    return m_markerLayer->contains(marker);
 }
 
 QQuickItem *MapView::markerLayer() const
 {
     return m_markerLayer;
-}
-
-void MapView::layoutMarkers()
-{
-    const QPointF centre = viewCenter();
-    m_markerLayer->setPosition(centre);
-    for (const Marker &entry : std::as_const(m_markers)) {
-        if (entry.item)
-            entry.item->setPosition(locationPoint(entry.location) - centre);
-    }
 }
 
 void MapView::flushLayout() const
@@ -429,22 +384,25 @@ void MapView::flushLayout() const
 QList<MapTile *> MapView::tiles() const
 {
     flushLayout();
-    QList<MapTile *> list;
-    const int level = tileLevel();
-    for (MapTile *tile : std::as_const(m_tiles)) {
-        if (tile->level() == level)
-            list.append(tile);
-    }
-    std::sort(list.begin(), list.end(), [](const MapTile *x, const MapTile *y) {
-        return x->row() != y->row() ? x->row() < y->row() : x->column() < y->column();
-    });
-    return list;
+    return m_grid->tilesOf(tileLevel());
 }
 
 MapTile *MapView::tileAt(int row, int column) const
 {
     flushLayout();
-    return m_tiles.value(tileKey(tileLevel(), row, column));
+    return m_grid->tileAt(tileLevel(), row, column);
+}
+
+TileLoadQueue *MapView::loadQueue() const
+{
+    return m_grid->queue();
+}
+
+bool MapView::isSettled() const
+{
+    const QList<MapTile *> drawn = tiles();
+    return !drawn.isEmpty()
+        && std::none_of(drawn.cbegin(), drawn.cend(), [](const MapTile *tile) { return tile->state() == MapTile::Loading; });
 }
 
 void MapView::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry)
@@ -457,7 +415,7 @@ void MapView::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometr
     const QPointF shift = QPointF(newGeometry.width(), newGeometry.height()) / 2.0
         - QPointF(oldGeometry.width(), oldGeometry.height()) / 2.0;
     setMatrix(m_matrix * QTransform::fromTranslate(shift.x(), shift.y()));
-    layoutMarkers();
+    m_markerLayer->relayout(viewCenter());
     scheduleLayout();
 }
 
@@ -475,178 +433,5 @@ void MapView::updatePolish()
     if (!m_layoutPending)
         return;
     m_layoutPending = false;
-    layoutTiles();
-}
-
-QRectF MapView::tileRect(int level, int row, int column) const
-{
-    const double tileSize = m_source ? m_source->tileSize().width() : DefaultTileSize;
-    const double side = tileSize / std::exp2(level);
-    const QRectF rect = m_matrix.mapRect(QRectF(column * side, row * side, side, side));
-    if (m_matrix.isRotating())
-        return rect;
-    // Edges on whole pixels: neighbours meet without a seam of blended edge pixels.
-    return QRectF(QPointF(std::round(rect.left()), std::round(rect.top())),
-                  QPointF(std::round(rect.right()), std::round(rect.bottom())));
-}
-
-void MapView::dropTiles()
-{
-    m_queue->clear();
-    const QList<MapTile *> tiles = m_tiles.values();
-    m_tiles.clear();
-    for (MapTile *tile : tiles)
-        delete tile;
-    m_settled = false;
-}
-
-void MapView::layoutTiles()
-{
-    if (!m_source || width() <= 0 || height() <= 0)
-        return;
-    const int level = tileLevel();
-    const double tiles = std::exp2(level);
-    const double tileSize = m_source->tileSize().width();
-    const double side = tileSize / tiles;
-    const QRectF bounds = m_source->panBounds();
-    const QRectF world = m_matrix.inverted().mapRect(QRectF(0, 0, width(), height()));
-    const int firstColumn = std::max(int(std::floor(world.left() / side)), int(std::floor(bounds.left() * tiles)));
-    const int lastColumn = std::min(int(std::ceil(world.right() / side)) - 1, int(std::ceil(bounds.right() * tiles)) - 1);
-    const int firstRow = std::max(int(std::floor(world.top() / side)), int(std::floor(bounds.top() * tiles)));
-    const int lastRow = std::min(int(std::ceil(world.bottom() / side)) - 1, int(std::ceil(bounds.bottom() * tiles)) - 1);
-
-    struct Wanted
-    {
-        MapTile *tile;
-        double distance;
-    };
-    QList<Wanted> wanted;
-    QSet<QString> keep;
-    const QPointF centre = viewCenter();
-    for (int row = firstRow; row <= lastRow; ++row) {
-        for (int column = firstColumn; column <= lastColumn; ++column) {
-            const QString key = tileKey(level, row, column);
-            keep.insert(key);
-            MapTile *tile = m_tiles.value(key);
-            if (!tile) {
-                tile = new MapTile(level, row, column, m_tileLayer);
-                TileCoordinate coordinate;
-                coordinate.row = row;
-                coordinate.column = column;
-                coordinate.zoom = level;
-                tile->setUrls(m_source->tileUrls(coordinate));
-                const QRectF rect = tileRect(level, row, column);
-                tile->setPosition(rect.topLeft());
-                tile->setSize(rect.size());
-                m_tiles.insert(key, tile);
-                if (tile->urls().isEmpty()) {
-                    tile->markEmpty();
-                } else {
-                    const QImage cached = TileCache::shared().find(tile->urls().constFirst());
-                    if (!cached.isNull())
-                        tile->show(cached, false);
-                }
-            }
-            tile->setZ(0);
-            if (tile->state() == MapTile::Loading) {
-                const QPointF middle = tileRect(level, row, column).center() - centre;
-                wanted.append({tile, std::hypot(middle.x(), middle.y())});
-            }
-        }
-    }
-
-    // Tiles of another level stay under the drawn level until it is complete, so the view never
-    // shows the bare ground while it zooms.
-    const bool complete = wanted.isEmpty();
-    const QList<QString> keys = m_tiles.keys();
-    for (const QString &key : keys) {
-        if (keep.contains(key))
-            continue;
-        MapTile *tile = m_tiles.value(key);
-        if (tile->level() != level && !complete && tile->state() == MapTile::Shown) {
-            tile->setZ(-1);
-            continue;
-        }
-        m_tiles.remove(key);
-        delete tile;
-    }
-
-    std::stable_sort(wanted.begin(), wanted.end(),
-                     [](const Wanted &x, const Wanted &y) { return x.distance < y.distance; });
-    QStringList urls;
-    for (const Wanted &entry : std::as_const(wanted)) {
-        const QString url = entry.tile->urls().constFirst();
-        if (!urls.contains(url))
-            urls.append(url);
-    }
-    m_queue->setWanted(urls);
-    if (complete && !m_settled) {
-        m_settled = true;
-        emit tilesSettled();
-    } else if (!complete) {
-        m_settled = false;
-    }
-}
-
-void MapView::onTileLoaded(const QString &url, const QImage &image)
-{
-    for (MapTile *tile : std::as_const(m_tiles)) {
-        if (tile->state() == MapTile::Loading && tile->urls().constFirst() == url)
-            tile->show(image, true);
-    }
-    scheduleLayout();
-}
-
-void MapView::onTileFailed(const QString &url)
-{
-    for (MapTile *tile : std::as_const(m_tiles)) {
-        if (tile->state() == MapTile::Loading && tile->urls().constFirst() == url)
-            tile->fail();
-    }
-    scheduleLayout();
-}
-
-void MapView::onPress(PointerEvent &event)
-{
-    if (!m_draggable || m_dragSuspended)
-        return;
-    Stage *stage = Stage::instance();
-    if (!stage)
-        return;
-    m_pressed = true;
-    m_dragging = false;
-    m_dragLast = mapFromScene(event.stagePosition());
-    DisplayEvents::addListener(stage, PointerEvent::Move, this, &MapView::onDragMove);
-    DisplayEvents::addListener(stage, PointerEvent::Release, this, &MapView::onDragRelease);
-}
-
-void MapView::onDragMove(PointerEvent &event)
-{
-    if (!m_pressed)
-        return;
-    const QPointF position = mapFromScene(event.stagePosition());
-    if (m_dragSuspended) {
-        m_dragLast = position;
-        return;
-    }
-    if (!m_dragging) {
-        m_dragging = true;
-        startPan(true);
-    }
-    const QPointF delta = position - m_dragLast;
-    m_dragLast = position;
-    setMatrix(m_matrix * QTransform::fromTranslate(delta.x(), delta.y()));
-}
-
-void MapView::onDragRelease(PointerEvent &)
-{
-    m_pressed = false;
-    if (Stage *stage = Stage::instance()) {
-        DisplayEvents::removeListener(stage, PointerEvent::Move, this, &MapView::onDragMove);
-        DisplayEvents::removeListener(stage, PointerEvent::Release, this, &MapView::onDragRelease);
-    }
-    if (m_dragging) {
-        m_dragging = false;
-        endPan();
-    }
+    m_grid->layout(m_matrix, size(), tileLevel());
 }

@@ -4,14 +4,14 @@
 #include "tilecoordinate.h"
 #include "tilesource.h"
 
-#include <QHash>
 #include <QList>
-#include <QPointer>
 #include <QQuickItem>
 #include <QTransform>
 #include <memory>
 
+class MapMarkerLayer;
 class MapTile;
+class MapTileGrid;
 class PointerEvent;
 class TileLoadQueue;
 
@@ -88,6 +88,8 @@ public:
     // The matrix brought into the zoom range (rescaled about the view centre), then shifted into the
     // pan bounds, or centred on them in a direction where the view is larger than they are.
     QTransform legalMatrix(const QTransform &matrix) const;
+    // The matrix followed by a scale of `factor` about a view point (the place under it stays).
+    static QTransform scaledAbout(const QTransform &matrix, const QPointF &point, double factor);
 
     bool isDraggable() const { return m_draggable; }
     void setDraggable(bool draggable);
@@ -95,6 +97,8 @@ public:
     void setEnforceBounds(bool enforce);
 
     bool isPanning() const { return m_panning; }
+    // A pan that is not a drag runs: dragging waits for its end.
+    bool isDragSuspended() const { return m_dragSuspended; }
     bool isZooming() const { return m_zooming; }
     // Raises the panning flag and sends panStarted(); a pan that is not a drag suspends dragging
     // until it ends.
@@ -128,7 +132,9 @@ public:
     // The tiles of the drawn level for the view as it stands (loading, shown, failed or empty).
     QList<MapTile *> tiles() const;
     MapTile *tileAt(int row, int column) const;
-    TileLoadQueue *loadQueue() const { return m_queue; }
+    // Every tile of the drawn level is shown, failed or has no picture.
+    bool isSettled() const;
+    TileLoadQueue *loadQueue() const;
 
 signals:
     void matrixChanged();
@@ -151,15 +157,8 @@ private:
     void applyMatrix(const QTransform &matrix);
     void scheduleLayout();
     void flushLayout() const;
-    void layoutTiles();
-    void layoutMarkers();
-    void dropTiles();
-    void onTileLoaded(const QString &url, const QImage &image);
-    void onTileFailed(const QString &url);
-    void onPress(PointerEvent &event);
-    void onDragMove(PointerEvent &event);
-    void onDragRelease(PointerEvent &event);
-    QRectF tileRect(int level, int row, int column) const;
+    double sourceTileSize() const;
+    TileCoordinate worldCoordinate(const MapLocation &location) const;
 
     std::shared_ptr<TileSource> m_source;
     QTransform m_matrix;
@@ -168,21 +167,8 @@ private:
     bool m_panning = false;
     bool m_zooming = false;
     bool m_dragSuspended = false;
-    bool m_dragging = false;
-    bool m_pressed = false;
-    QPointF m_dragLast;
-    QQuickItem *m_background = nullptr;
-    QQuickItem *m_tileLayer = nullptr;
-    QQuickItem *m_markerLayer = nullptr;
-    struct Marker
-    {
-        QPointer<QQuickItem> item;
-        MapLocation location;
-    };
-    QList<Marker> m_markers;
-    TileLoadQueue *m_queue = nullptr;
-    // Tiles by level, row and column key; the previous level's stay until the drawn level is complete.
-    QHash<QString, MapTile *> m_tiles;
     bool m_layoutPending = false;
-    bool m_settled = false;
+    QQuickItem *m_background = nullptr;
+    MapTileGrid *m_grid = nullptr;
+    MapMarkerLayer *m_markerLayer = nullptr;
 };

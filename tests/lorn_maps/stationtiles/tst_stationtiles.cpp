@@ -22,14 +22,6 @@ class TestStationTiles : public QObject
 
     std::unique_ptr<TestWindow> m_window;
 
-    static bool settled(const MapView *view)
-    {
-        const QList<MapTile *> tiles = view->tiles();
-        return !tiles.isEmpty() && std::none_of(tiles.cbegin(), tiles.cend(), [](const MapTile *tile) {
-            return tile->state() == MapTile::Loading;
-        });
-    }
-
 private slots:
     void init()
     {
@@ -55,13 +47,49 @@ private slots:
         auto source = std::make_shared<Map_Lorn_Provider>();
         auto *view = new TweenLornMap(800, 600, true, source, MapLocation{46.0, 2.0}, zoom, m_window->overlay());
         QSignalSpy started(view->loadQueue(), &TileLoadQueue::started);
-        QTRY_VERIFY(settled(view));
+        QTRY_VERIFY(view->isSettled());
         QCOMPARE(started.isEmpty(), !pictures);
         for (const MapTile *tile : view->tiles()) {
             QCOMPARE(tile->state(), pictures ? MapTile::Shown : MapTile::Empty);
             if (pictures)
                 QVERIFY(tile->urls().constFirst().startsWith(QLatin1String("ressources/map/h")));
         }
+    }
+
+    void offlineLevelsShowTheLocalTilesScaled_data()
+    {
+        QTest::addColumn<double>("zoom");
+        QTest::addColumn<int>("standInLevel");
+        QTest::newRow("zoom 5: coarser tiles") << 5.0 << 3;
+        QTest::newRow("zoom 2: finer tiles") << 2.0 << 3;
+    }
+    void offlineLevelsShowTheLocalTilesScaled()
+    {
+        QFETCH(double, zoom);
+        QFETCH(int, standInLevel);
+        auto source = std::make_shared<Map_Lorn_Provider>();
+        auto *view = new TweenLornMap(800, 600, true, source, MapLocation{46.0, 2.0}, 3, m_window->overlay());
+        QTRY_VERIFY(view->isSettled());
+        view->setZoomLevel(zoom);
+        QVERIFY(view->isSettled());
+        // The drawn level has no pictures of its own; the cached ones of zoom 3 lie under it.
+        const QList<MapTile *> all = view->findChildren<MapTile *>();
+        QList<MapTile *> standIns;
+        for (MapTile *tile : all) {
+            if (tile->level() == standInLevel)
+                standIns.append(tile);
+        }
+        QVERIFY(!standIns.isEmpty());
+        for (const MapTile *tile : std::as_const(standIns)) {
+            QCOMPARE(tile->state(), MapTile::Shown);
+            QVERIFY(tile->z() < 0);
+        }
+        const QPointF centre(400, 300);
+        QVERIFY(std::any_of(standIns.cbegin(), standIns.cend(), [&](const MapTile *tile) {
+            return QRectF(tile->position(), tile->size()).contains(centre);
+        }));
+        QVERIFY(std::all_of(view->tiles().cbegin(), view->tiles().cend(),
+                            [](const MapTile *tile) { return tile->state() == MapTile::Empty; }));
     }
 
     void onlineThroughTheProxy()
@@ -86,7 +114,7 @@ private slots:
         view->loadQueue()->setMaxConcurrent(1);
         const MapLocation centre = source->coordinateLocation(TileCoordinate{3.4, 3.7, 3});
         view->setCenterZoom(centre, 3);
-        QTRY_VERIFY(settled(view));
+        QTRY_VERIFY(view->isSettled());
         for (const MapTile *tile : view->tiles())
             QCOMPARE(tile->state(), MapTile::Shown);
         const QStringList log = server.requestLog();
@@ -101,7 +129,7 @@ private slots:
         delete view;
         TileCache::shared().clear();
         auto *again = new TweenLornMap(500, 400, true, source, centre, 3, m_window->overlay());
-        QTRY_VERIFY(settled(again));
+        QTRY_VERIFY(again->isSettled());
         for (const MapTile *tile : again->tiles())
             QCOMPARE(tile->state(), MapTile::Shown);
         QCOMPARE(server.requestLog().size(), log.size());
@@ -115,7 +143,7 @@ private slots:
         source->isOnline = true;
         source->type = Map_Lorn_Provider::ROAD;
         auto *view = new TweenLornMap(300, 200, true, source, MapLocation{10.0, 10.0}, 7, m_window->overlay());
-        QTRY_VERIFY(settled(view));
+        QTRY_VERIFY(view->isSettled());
         QVERIFY(!server.requestLog().isEmpty());
         for (const MapTile *tile : view->tiles())
             QCOMPARE(tile->state(), MapTile::Failed);

@@ -15,14 +15,6 @@ class TestStationTilesRender : public QObject
 {
     Q_OBJECT
 
-    static bool settled(const MapView *view)
-    {
-        const QList<MapTile *> tiles = view->tiles();
-        return !tiles.isEmpty() && std::none_of(tiles.cbegin(), tiles.cend(), [](const MapTile *tile) {
-            return tile->state() == MapTile::Loading;
-        });
-    }
-
     static bool close(const QColor &a, const QColor &b)
     {
         return std::abs(a.red() - b.red()) <= 24 && std::abs(a.green() - b.green()) <= 24
@@ -42,7 +34,7 @@ private slots:
         for (const double tx : {0.0, -1024.0}) {
             for (const double ty : {0.0, -768.0, -1280.0}) {
                 view->setMatrix(QTransform(8, 0, 0, 8, tx, ty));
-                QTRY_VERIFY(settled(view));
+                QTRY_VERIFY(view->isSettled());
                 TestClock::instance()->step(300);
                 const QImage shot = window.grabWindow();
                 QCOMPARE(shot.size(), QSize(1024, 768));

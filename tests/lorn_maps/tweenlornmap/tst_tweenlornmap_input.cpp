@@ -77,6 +77,25 @@ private slots:
         QVERIFY(m_map->enforceBounds());
     }
 
+    void viewAwayFromTheWindowOrigin()
+    {
+        m_map->setPosition(QPointF(100, 60));
+        placeAt(6);
+        const QPointF inWindow(520, 330);
+        const QPointF inView = inWindow - QPointF(100, 60);
+        const TileCoordinate under = worldAt(inView);
+        PointerInput::move(window(), inWindow);
+        wheel(inWindow, 3);
+        COMPARE_COORDINATE(worldAt(inView), under);
+        step(300);
+        COMPARE_NEAR(m_map->zoomLevel(), 7.0);
+        COMPARE_COORDINATE(worldAt(inView), under);
+        PointerInput::doubleClick(window(), inWindow);
+        step(320);
+        COMPARE_NEAR(m_map->zoomLevel(), 8.0);
+        COMPARE_COORDINATE(worldAt(inView), under);
+    }
+
     void wheelAtMaximumSettlesWithoutChange()
     {
         placeAt(12);

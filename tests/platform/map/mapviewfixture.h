@@ -59,14 +59,6 @@ protected:
         return view;
     }
 
-    static bool settled(const MapView *view)
-    {
-        const QList<MapTile *> tiles = view->tiles();
-        return !tiles.isEmpty() && std::none_of(tiles.cbegin(), tiles.cend(), [](const MapTile *tile) {
-            return tile->state() == MapTile::Loading;
-        });
-    }
-
     static QStringList tileNames(const MapView *view)
     {
         QStringList names;

@@ -30,7 +30,7 @@ private slots:
         const MapLocation centre = m_source->coordinateLocation(TileCoordinate{126.5 / 256, 125.0 / 256, 0});
         MapView *view = makeView(600, 400, centre, 3, 1);
         QSignalSpy started(view->loadQueue(), &TileLoadQueue::started);
-        QTRY_VERIFY(settled(view));
+        QTRY_VERIFY(view->isSettled());
         // x 700 to 1300: columns 2 to 5; y 812 to 1212: rows 3 and 4.
         QCOMPARE(tileNames(view), QStringList({"3,2", "3,3", "3,4", "3,5", "4,2", "4,3", "4,4", "4,5"}));
         QStringList order;
@@ -56,7 +56,7 @@ private slots:
         QCoreApplication::processEvents();
         QVERIFY(view->loadQueue()->running().size() <= TileLoadQueue::DefaultConcurrent);
         QVERIFY(!view->loadQueue()->waiting().isEmpty());
-        QTRY_VERIFY(settled(view));
+        QTRY_VERIFY(view->isSettled());
     }
 
     void oneLoadPerPicture()
@@ -65,7 +65,7 @@ private slots:
         // At zoom 2 the bounds are narrower than this view: the wrapped fifth column repeats the first.
         MapView *view = makeView(1150, 800, {0.0, 0.0}, 2);
         QSignalSpy started(view->loadQueue(), &TileLoadQueue::started);
-        QTRY_VERIFY(settled(view));
+        QTRY_VERIFY(view->isSettled());
         QVERIFY(view->tileAt(1, 4));
         QCOMPARE(view->tileAt(1, 4)->urls(), view->tileAt(1, 0)->urls());
         QCOMPARE(view->tileAt(1, 4)->state(), MapTile::Shown);
@@ -81,7 +81,7 @@ private slots:
     {
         writeLevel(3);
         MapView *view = makeView(600, 400, {0.0, 0.0}, 3);
-        QTRY_VERIFY(settled(view));
+        QTRY_VERIFY(view->isSettled());
         MapTile *tile = view->tileAt(3, 3);
         QCOMPARE(tile->state(), MapTile::Shown);
         QCOMPARE(tile->opacity(), 0.0);
@@ -97,12 +97,12 @@ private slots:
     {
         writeLevel(3);
         MapView *first = makeView(600, 400, {0.0, 0.0}, 3);
-        QTRY_VERIFY(settled(first));
+        QTRY_VERIFY(first->isSettled());
         delete first;
         MapView *second = makeView(600, 400, {0.0, 0.0}, 3);
         QSignalSpy started(second->loadQueue(), &TileLoadQueue::started);
         QCoreApplication::processEvents();
-        QVERIFY(settled(second));
+        QVERIFY(second->isSettled());
         QCOMPARE(started.count(), 0);
         for (const MapTile *tile : second->tiles())
             QCOMPARE(tile->opacity(), 1.0);
@@ -114,7 +114,7 @@ private slots:
         writeLevel(3);
         TileCache::shared().setMaxBytes(3 * 256 * 256 * 4);
         MapView *view = makeView(600, 400, {0.0, 0.0}, 3);
-        QTRY_VERIFY(settled(view));
+        QTRY_VERIFY(view->isSettled());
         QVERIFY(TileCache::shared().bytes() <= 3 * 256 * 256 * 4);
         QCOMPARE(TileCache::shared().count(), 3);
         TileCache::shared().setMaxBytes(TileCache::DefaultBytes);
@@ -129,7 +129,7 @@ private slots:
         broken.write("not a picture");
         broken.close();
         MapView *view = makeView(600, 400, {0.0, 0.0}, 3);
-        QTRY_VERIFY(settled(view));
+        QTRY_VERIFY(view->isSettled());
         for (const auto &[row, column] : {std::pair{3, 4}, std::pair{4, 3}}) {
             MapTile *tile = view->tileAt(row, column);
             QCOMPARE(tile->state(), MapTile::Failed);
@@ -149,7 +149,7 @@ private slots:
         QCoreApplication::processEvents();
         for (const QString &url : view->loadQueue()->waiting())
             QVERIFY(!before.contains(url));
-        QTRY_VERIFY(settled(view));
+        QTRY_VERIFY(view->isSettled());
     }
 
     void sourceHandedAgainReloadsEveryTile()
@@ -177,7 +177,7 @@ private slots:
         QVERIFY(view->tileAt(3, 3) != old || view->tileAt(3, 3)->state() == MapTile::Loading);
         QTRY_COMPARE(server.requestCount(path), 2);
         server.release(path);
-        QTRY_VERIFY(settled(view));
+        QTRY_VERIFY(view->isSettled());
         QCOMPARE(view->tileAt(3, 3)->state(), MapTile::Shown);
         QCOMPARE(view->tileAt(3, 3)->image().pixelColor(10, 10), QColor(Qt::darkGreen));
     }
@@ -195,17 +195,32 @@ private slots:
             QCOMPARE(tile->state(), MapTile::Empty);
     }
 
+    void panStepCost()
+    {
+        writeLevel(3);
+        MapView *view = makeView(1200, 900, {0.0, 0.0}, 3.4);
+        QTRY_VERIFY(view->isSettled());
+        // Ten seconds of frames of a pan: each moves the matrix, the tiles and markers follow and the
+        // grid is checked.
+        QBENCHMARK_ONCE {
+            for (int frame = 0; frame < 600; ++frame) {
+                view->setMatrix(view->matrix() * QTransform::fromTranslate(frame % 2 ? -1 : 1, 0));
+                QVERIFY(view->isSettled());
+            }
+        }
+    }
+
     void previousLevelStaysUntilTheNextIsComplete()
     {
         writeLevel(3);
         writeLevel(4);
         MapView *view = makeView(600, 400, {0.0, 0.0}, 3);
-        QTRY_VERIFY(settled(view));
+        QTRY_VERIFY(view->isSettled());
         view->setZoomLevel(4);
         QCoreApplication::processEvents();
         const QList<MapTile *> all = view->findChildren<MapTile *>();
         QVERIFY(std::any_of(all.cbegin(), all.cend(), [](const MapTile *t) { return t->level() == 3; }));
-        QTRY_VERIFY(settled(view));
+        QTRY_VERIFY(view->isSettled());
         QCoreApplication::processEvents();
         const QList<MapTile *> after = view->findChildren<MapTile *>();
         QVERIFY(std::all_of(after.cbegin(), after.cend(), [](const MapTile *t) { return t->level() == 4; }));
