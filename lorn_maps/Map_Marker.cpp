@@ -9,13 +9,15 @@
 #include "windowsize.h"
 
 #include <QHash>
+#include <algorithm>
 
 using namespace DisplayList;
 
 namespace {
 
-// One handler at a time on the mini popup: the pin tapped last.
-const ListenerKey MiniPopupOpener{&Map_Marker::LOCATION_TITRE, QByteArrayLiteral("affichepopup")};
+// One handler at a time on the mini popup, the pin tapped last's, under a key that no pin owns.
+const char MiniPopupOwner[] = "mini popup";
+const ListenerKey MiniPopupOpener{MiniPopupOwner, QByteArrayLiteral("affichepopup")};
 
 } // namespace
 
