@@ -65,6 +65,17 @@ void TweenLornMap::panBy(double px, double py)
 
 void TweenLornMap::animatePan(QPointF offset, double duration, EaseFunction ease)
 {
+    // A new animation of the view replaces the one running; a matrix animation cut short still
+    // gives back the bounds enforcement it saved.
+    if (m_matrixTween.isActive()) {
+        m_matrixTween.cancel();
+        setEnforceBounds(enforceToRestore);
+        endZoom();
+    }
+    if (m_zoomTween.isActive()) {
+        m_zoomTween.cancel();
+        endZoom();
+    }
     startPan();
     m_panStart = QPointF(tx(), ty());
     m_panOffset = offset;
@@ -88,6 +99,8 @@ void TweenLornMap::tweenToMatrix(const QTransform &m, double duration)
 {
     if (duration < 0)
         duration = panAndZoomDuration;
+    m_panTween.cancel();
+    m_zoomTween.cancel();
     startZoom();
     startPan();
     // A matrix animation that replaces a running one keeps the setting saved by the first: the

@@ -88,8 +88,8 @@ private slots:
         QVERIFY(std::any_of(standIns.cbegin(), standIns.cend(), [&](const MapTile *tile) {
             return QRectF(tile->position(), tile->size()).contains(centre);
         }));
-        QVERIFY(std::all_of(view->tiles().cbegin(), view->tiles().cend(),
-                            [](const MapTile *tile) { return tile->state() == MapTile::Empty; }));
+        const QList<MapTile *> drawn = view->tiles();
+        QVERIFY(std::all_of(drawn.cbegin(), drawn.cend(), [](const MapTile *tile) { return tile->state() == MapTile::Empty; }));
     }
 
     void onlineThroughTheProxy()

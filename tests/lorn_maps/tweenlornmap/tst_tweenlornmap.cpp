@@ -307,6 +307,40 @@ private slots:
         COMPARE_NEAR(m_map->zoomLevel(), 7.0);
     }
 
+    void matrixAnimationReplacesAnAnimatedPan()
+    {
+        placeAt(5);
+        const MapLocation target = m_map->pointLocation(centre() + QPointF(120, 0));
+        m_map->panTo(target);
+        step(200);
+        const QPointF about = centre() + QPointF(-50, 30);
+        const TileCoordinate under = worldAt(about);
+        m_map->zoomByAbout(1, about);
+        step(320);
+        // The pan stopped where it was: only the zoom about the point went on.
+        COMPARE_NEAR(m_map->zoomLevel(), 6.0);
+        COMPARE_COORDINATE(worldAt(about), under);
+        QVERIFY(!m_map->isPanning());
+        QVERIFY(!m_map->isZooming());
+        QVERIFY(m_map->enforceBounds());
+    }
+
+    void animatedPanReplacesAMatrixAnimation()
+    {
+        placeAt(5);
+        m_map->zoomByAbout(1);
+        step(100);
+        QVERIFY(!m_map->enforceBounds());
+        const MapLocation target = m_map->pointLocation(centre() + QPointF(80, 40));
+        m_map->tweenTo(target, 0.4);
+        // Enforcement comes back with the matrix animation cut short.
+        QVERIFY(m_map->enforceBounds());
+        QVERIFY(!m_map->isZooming());
+        step(416);
+        QVERIFY(!m_map->isPanning());
+        COMPARE_COORDINATE(worldAt(centre()), m_map->tileSource()->locationCoordinate(target, 0));
+    }
+
     void dragSuspendedDuringAnimatedPan()
     {
         placeAt(5);

@@ -54,7 +54,7 @@ private slots:
         QFETCH(double, settled);
         placeAt(6);
         const QPointF at = centre() + QPointF(-100, 40);
-        PointerInput::move(window(), at);
+        pointAt(at);
         const TileCoordinate under = worldAt(at);
         wheel(at, 3);
         const double afterFirst = m_map->zoomLevel();
@@ -84,7 +84,7 @@ private slots:
         const QPointF inWindow(520, 330);
         const QPointF inView = inWindow - QPointF(100, 60);
         const TileCoordinate under = worldAt(inView);
-        PointerInput::move(window(), inWindow);
+        pointAt(inWindow);
         wheel(inWindow, 3);
         COMPARE_COORDINATE(worldAt(inView), under);
         step(300);
@@ -100,7 +100,7 @@ private slots:
     {
         placeAt(12);
         const QPointF at = centre() + QPointF(50, 50);
-        PointerInput::move(window(), at);
+        pointAt(at);
         const QTransform before = m_map->matrix();
         wheel(at, 3);
         QCOMPARE(m_map->matrix(), before);
@@ -134,7 +134,7 @@ private slots:
     void wheelCutsAZoomStepShort()
     {
         placeAt(4);
-        PointerInput::move(window(), centre());
+        pointAt(centre());
         m_map->zoomBy(1);
         step(96);
         const double reached = m_map->zoomLevel();

@@ -10,6 +10,7 @@
 #include "testclock.h"
 #include "testwindow.h"
 
+#include <QCursor>
 #include <QSignalSpy>
 #include <QTest>
 #include <cmath>
@@ -77,6 +78,15 @@ protected:
         PointerInput::touchPress(window(), at - half, at + half);
         PointerInput::touchMove(window(), at - half * factor, at + half * factor);
         PointerInput::touchRelease(window(), at - half * factor, at + half * factor);
+    }
+
+    // The pointer rests at a window point. The system cursor goes there too: Qt Quick repeats a hover at
+    // the cursor's place when items move under it, and a cursor left elsewhere by an earlier window
+    // would move the pointer the settling wheel zoom follows.
+    void pointAt(const QPointF &at)
+    {
+        QCursor::setPos(m_window->mapToGlobal(at.toPoint()));
+        PointerInput::move(window(), at);
     }
 
     // The place under a view point, compared on the zoom-0 grid.
