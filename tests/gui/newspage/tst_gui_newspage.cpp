@@ -315,8 +315,8 @@ private slots:
     {
         QFETCH(int, width);
         QFETCH(int, height);
-        QQuickItem *youtube = m_news->youtube_channel_instance();
-        const QRectF channel = youtube->mapRectToScene(QRectF(0, 0, 300, 52));
+        QQuickItem *button = m_news->youtube_channel_instance();
+        const QRectF channel = button->mapRectToScene(QRectF(0, 0, 300, 52));
         const QRectF row7 = part(QStringLiteral("lien7"))->mapRectToScene(QRectF(0, 0, 96, 40));
         resize(width, height);
         COMPARE_NEAR(displayWidth(m_page), width);
@@ -328,7 +328,7 @@ private slots:
         const qreal sx = width / 1024.0;
         const qreal sy = height / 768.0;
         // Everything keeps its place in the page, stretched on each axis by its own factor.
-        const QRectF channelNow = youtube->mapRectToScene(QRectF(0, 0, 300, 52));
+        const QRectF channelNow = button->mapRectToScene(QRectF(0, 0, 300, 52));
         COMPARE_NEAR(channelNow.x(), channel.x() * sx);
         COMPARE_NEAR(channelNow.y(), channel.y() * sy);
         COMPARE_NEAR(channelNow.width(), channel.width() * sx);
@@ -341,7 +341,7 @@ private slots:
         NewsOpener opener(m_feed.get());
         opener.open(m_news);
         click(part(QStringLiteral("lien7")));
-        click(youtube);
+        click(button);
         QCOMPARE(m_browser->opened, QStringList({item(7).link, "https://video.example/@VantrelEngines"}));
     }
 };
