@@ -26,6 +26,12 @@ public:
 
     void setResponse(const QString &path, int status, const QByteArray &body,
                      const QByteArray &contentType = "application/octet-stream");
+    // Answers `path` with `chunk` written again and again, without a length, until the client
+    // goes away: an endless stream.
+    void setEndless(const QString &path, const QByteArray &chunk,
+                    const QByteArray &contentType = "application/octet-stream");
+    // Bytes of body written so far on endless answers.
+    qint64 endlessBytesWritten() const { return m_endlessWritten; }
     void hold(const QString &path);
     // Answers the requests waiting on `path` and stops holding it.
     void release(const QString &path);
@@ -45,6 +51,7 @@ private:
         int status = 404;
         QByteArray body;
         QByteArray contentType;
+        bool endless = false;
     };
 
     struct Waiting
@@ -56,10 +63,12 @@ private:
     void accept();
     void readRequest(QTcpSocket *socket);
     void respond(QTcpSocket *socket, const QString &path);
+    void stream(QTcpSocket *socket, const QByteArray &chunk);
 
     QTcpServer m_server;
     QHash<QString, Response> m_responses;
     QHash<QString, int> m_requestCounts;
     QSet<QString> m_held;
     QList<Waiting> m_waiting;
+    qint64 m_endlessWritten = 0;
 };
