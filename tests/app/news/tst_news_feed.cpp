@@ -7,6 +7,7 @@
 #include "settings.h"
 #include "testmain.h"
 #include "testsettings.h"
+#include "textloader.h"
 
 #include <QFile>
 #include <QQuickItem>
@@ -77,9 +78,8 @@ private slots:
     {
         setZone("UTC0");
         m_server = std::make_unique<LoopbackHttpServer>();
-        Settings settings;
+        Settings settings = Settings::current();
         settings.pressFeedAddress = m_server->url(FeedPath);
-        settings.channelAddress = QStringLiteral("https://www.youtube.com/@VantrelEngines");
         Settings::setCurrent(settings);
         m_feed = std::make_unique<Page_Events>();
     }
@@ -362,7 +362,67 @@ private slots:
     {
         RecordingBrowser browser;
         QVERIFY(Page_Events::openChannel());
-        QCOMPARE(browser.opened, QStringList {"https://www.youtube.com/@VantrelEngines"});
+        QCOMPARE(browser.opened, QStringList {Settings::current().channelAddress});
+        QVERIFY(browser.opened.first().startsWith(QStringLiteral("http://127.0.0.1:")));
+    }
+
+    void oversizedFeeds_data()
+    {
+        QTest::addColumn<bool>("endless");
+        QTest::newRow("announced length over the limit") << false;
+        QTest::newRow("endless answer without a length") << true;
+    }
+
+    void oversizedFeeds()
+    {
+        QFETCH(bool, endless);
+        serve(fixture(QStringLiteral("three.xml")));
+        QVERIFY(read());
+        const QStringList before = titles();
+
+        // Well-formed items all the way: only the size makes it unreadable.
+        const QByteArray item = "<item><title>More news</title><link>https://www.vantrel.com/p</link></item>";
+        if (endless) {
+            m_server->setEndless(FeedPath, "<rss version=\"2.0\"><channel>" + item.repeated(100));
+        } else {
+            QByteArray body = "<rss version=\"2.0\"><channel>";
+            body += item.repeated(int(Page_Events::RSS_MAX_BYTES / item.size()) + 1);
+            body += "</channel></rss>";
+            QVERIFY(body.size() > Page_Events::RSS_MAX_BYTES);
+            serve(body);
+        }
+        DebugLogCapture log;
+        QVERIFY(!read());
+        QCOMPARE(titles(), before);
+        QVERIFY2(log.contains(QStringLiteral("larger than %1 bytes").arg(Page_Events::RSS_MAX_BYTES)),
+                 qPrintable(log.lines().join(QLatin1Char('\n'))));
+        if (endless)
+            QVERIFY(m_server->endlessBytesWritten() < 4 * Page_Events::RSS_MAX_BYTES);
+    }
+
+    void feedAtTheLimitIsRead()
+    {
+        QByteArray body = fixture(QStringLiteral("three.xml"));
+        // Padding in a comment brings the document to the limit exactly.
+        const qsizetype end = body.lastIndexOf("</rss>");
+        QVERIFY(end > 0);
+        const QByteArray padding = "<!--" + QByteArray(Page_Events::RSS_MAX_BYTES - body.size() - 7, ' ') + "-->";
+        body.insert(end, padding);
+        QCOMPARE(body.size(), Page_Events::RSS_MAX_BYTES);
+        serve(body);
+        QVERIFY(read());
+        QCOMPARE(m_feed->ArrayRSS.size(), 3);
+    }
+
+    void bytesDroppedOnceRead()
+    {
+        serve(fixture(QStringLiteral("twelve.xml")));
+        QVERIFY(read());
+        const QList<TextLoader *> loaders = m_feed->findChildren<TextLoader *>();
+        QCOMPARE(loaders.size(), 1);
+        QVERIFY(loaders.first()->data().isEmpty());
+        QVERIFY(loaders.first()->text().isEmpty());
+        QCOMPARE(m_feed->ArrayRSS.size(), 12);
     }
 };
 
