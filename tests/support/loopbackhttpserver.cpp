@@ -1,6 +1,10 @@
 #include "loopbackhttpserver.h"
 
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QTcpSocket>
+#include <QTest>
+#include <memory>
 
 namespace {
 
@@ -84,6 +88,16 @@ int LoopbackHttpServer::waitingCount(const QString &path) const
     return count;
 }
 
+const QString LoopbackHttpServer::RoundTripPath = QStringLiteral("/round-trip");
+
+bool LoopbackHttpServer::roundTrip()
+{
+    setResponse(RoundTripPath, 200, "ok", "text/plain");
+    QNetworkAccessManager manager;
+    std::unique_ptr<QNetworkReply> reply(manager.get(QNetworkRequest(QUrl(url(RoundTripPath)))));
+    return QTest::qWaitFor([&] { return reply->isFinished(); }, 10000) && reply->readAll() == "ok";
+}
+
 quint16 LoopbackHttpServer::closedPort()
 {
     QTcpServer probe;
@@ -113,6 +127,8 @@ void LoopbackHttpServer::readRequest(QTcpSocket *socket)
     const QList<QByteArray> requestLine = request.left(request.indexOf("\r\n")).split(' ');
     const QString path = requestLine.size() >= 2 ? QString::fromLatin1(requestLine.at(1)) : QString();
     ++m_requestCounts[path];
+    if (path != RoundTripPath)
+        m_requests.append(path);
     emit requestReceived(path);
     if (m_held.contains(path))
         m_waiting.append({socket, path});

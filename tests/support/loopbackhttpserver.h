@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QSet>
+#include <QStringList>
 #include <QTcpServer>
 
 class QTcpSocket;
@@ -37,7 +38,14 @@ public:
     void release(const QString &path);
 
     int requestCount(const QString &path) const { return m_requestCounts.value(path); }
+    // The paths of every request so far, in the order they came, round trips left out.
+    QStringList requests() const { return m_requests; }
     int waitingCount(const QString &path) const;
+
+    // Fetches a path of the server's own through a manager of its own and waits for the answer; a
+    // request that a client had started before has arrived by then. Its path is RoundTripPath.
+    bool roundTrip();
+    static const QString RoundTripPath;
 
     // A loopback port on which nothing listens, for refused connections.
     static quint16 closedPort();
@@ -68,6 +76,7 @@ private:
     QTcpServer m_server;
     QHash<QString, Response> m_responses;
     QHash<QString, int> m_requestCounts;
+    QStringList m_requests;
     QSet<QString> m_held;
     QList<Waiting> m_waiting;
     qint64 m_endlessWritten = 0;

@@ -3,6 +3,7 @@
 #include "RssDate.h"
 #include "debuglog.h"
 #include "loopbackhttpserver.h"
+#include "newsfixture.h"
 #include "recordingbrowser.h"
 #include "settings.h"
 #include "testmain.h"
@@ -16,16 +17,6 @@
 #include <memory>
 
 namespace {
-
-const QString FeedPath = QStringLiteral("/press-releases/feed");
-
-QByteArray fixture(const QString &name)
-{
-    QFile file(QStringLiteral(VANTREL_FIXTURES_DIR "/news/") + name);
-    if (!file.open(QIODevice::ReadOnly))
-        qWarning("fixture %s missing", qPrintable(name));
-    return file.readAll();
-}
 
 // The device's zone, as the C library and Qt's local time read it.
 void setZone(const QByteArray &zone)
@@ -100,14 +91,14 @@ private slots:
     {
         QCOMPARE(m_feed->ADRESSE_RSS, m_server->url(FeedPath));
         QVERIFY(m_feed->ArrayRSS.isEmpty());
-        serve(fixture(QStringLiteral("three.xml")));
+        serve(newsFixture(QStringLiteral("three.xml")));
         QVERIFY(read());
         QCOMPARE(m_server->requestCount(FeedPath), 1);
     }
 
     void itemsInFeedOrder()
     {
-        serve(fixture(QStringLiteral("twelve.xml")));
+        serve(newsFixture(QStringLiteral("twelve.xml")));
         QVERIFY(read());
         // Twelve items, none dropped: the page shows eight, the list keeps every one.
         QCOMPARE(m_feed->ArrayRSS.size(), 12);
@@ -127,7 +118,7 @@ private slots:
 
     void loadReturnsAtOnceAndFillsInOneStep()
     {
-        serve(fixture(QStringLiteral("three.xml")));
+        serve(newsFixture(QStringLiteral("three.xml")));
         m_server->hold(FeedPath);
         QSignalSpy loaded(m_feed.get(), &Page_Events::RSSLoaded);
         m_feed->loadRSS();
@@ -145,7 +136,7 @@ private slots:
 
     void whichElementsCount()
     {
-        serve(fixture(QStringLiteral("structure.xml")));
+        serve(newsFixture(QStringLiteral("structure.xml")));
         QVERIFY(read());
         // Only items of a channel under the root, in no namespace, in document order over both channels.
         QCOMPARE(
@@ -174,7 +165,7 @@ private slots:
     void documentsWithoutItems()
     {
         QFETCH(QString, file);
-        serve(fixture(file));
+        serve(newsFixture(file));
         QVERIFY(read());
         QVERIFY(m_feed->ArrayRSS.isEmpty());
     }
@@ -186,15 +177,15 @@ private slots:
         QTest::addColumn<QString>("address");
         const QString feed = QStringLiteral("feed");
         QTest::newRow("404") << QByteArray() << 404 << feed;
-        QTest::newRow("503 with a feed as its body") << fixture(QStringLiteral("three.xml")) << 503 << feed;
+        QTest::newRow("503 with a feed as its body") << newsFixture(QStringLiteral("three.xml")) << 503 << feed;
         QTest::newRow("refused connection")
             << QByteArray() << 200
             << QStringLiteral("http://127.0.0.1:%1/press-releases/feed").arg(LoopbackHttpServer::closedPort());
         QTest::newRow("not an address") << QByteArray() << 200 << QStringLiteral("http:///press-releases/feed");
-        QTest::newRow("truncated") << fixture(QStringLiteral("truncated.xml")) << 200 << feed;
-        QTest::newRow("mismatched tags") << fixture(QStringLiteral("mismatched.xml")) << 200 << feed;
-        QTest::newRow("bare ampersand") << fixture(QStringLiteral("bare_ampersand.xml")) << 200 << feed;
-        QTest::newRow("HTML error page") << fixture(QStringLiteral("error_page.html")) << 200 << feed;
+        QTest::newRow("truncated") << newsFixture(QStringLiteral("truncated.xml")) << 200 << feed;
+        QTest::newRow("mismatched tags") << newsFixture(QStringLiteral("mismatched.xml")) << 200 << feed;
+        QTest::newRow("bare ampersand") << newsFixture(QStringLiteral("bare_ampersand.xml")) << 200 << feed;
+        QTest::newRow("HTML error page") << newsFixture(QStringLiteral("error_page.html")) << 200 << feed;
         QTest::newRow("empty body") << QByteArray() << 200 << feed;
         QTest::newRow("binary") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0", 11) << 200 << feed;
     }
@@ -217,13 +208,13 @@ private slots:
 
     void failureKeepsWhatWasRead()
     {
-        serve(fixture(QStringLiteral("three.xml")));
+        serve(newsFixture(QStringLiteral("three.xml")));
         QVERIFY(read());
         const QStringList before = titles();
         QCOMPARE(before.size(), 3);
 
         // The complete item ahead of the break is not taken either: a document counts whole or not at all.
-        serve(fixture(QStringLiteral("truncated.xml")));
+        serve(newsFixture(QStringLiteral("truncated.xml")));
         QVERIFY(!read());
         QCOMPARE(titles(), before);
 
@@ -289,7 +280,7 @@ private slots:
 
     void dayFollowsTheDeviceZone()
     {
-        serve(fixture(QStringLiteral("late_evening.xml")));
+        serve(newsFixture(QStringLiteral("late_evening.xml")));
         setZone("CET-1");
         QVERIFY(read());
         setZone("PST8");
@@ -339,7 +330,7 @@ private slots:
     {
         QFETCH(int, index);
         QFETCH(QStringList, opened);
-        serve(fixture(QStringLiteral("structure.xml")));
+        serve(newsFixture(QStringLiteral("structure.xml")));
         QVERIFY(read());
         RecordingBrowser browser;
         QCOMPARE(m_feed->openLink(index), !opened.isEmpty());
@@ -376,7 +367,7 @@ private slots:
     void oversizedFeeds()
     {
         QFETCH(bool, endless);
-        serve(fixture(QStringLiteral("three.xml")));
+        serve(newsFixture(QStringLiteral("three.xml")));
         QVERIFY(read());
         const QStringList before = titles();
 
@@ -402,7 +393,7 @@ private slots:
 
     void feedAtTheLimitIsRead()
     {
-        QByteArray body = fixture(QStringLiteral("three.xml"));
+        QByteArray body = newsFixture(QStringLiteral("three.xml"));
         // Padding in a comment brings the document to the limit exactly.
         const qsizetype end = body.lastIndexOf("</rss>");
         QVERIFY(end > 0);
@@ -416,7 +407,7 @@ private slots:
 
     void bytesDroppedOnceRead()
     {
-        serve(fixture(QStringLiteral("twelve.xml")));
+        serve(newsFixture(QStringLiteral("twelve.xml")));
         QVERIFY(read());
         const QList<TextLoader *> loaders = m_feed->findChildren<TextLoader *>();
         QCOMPARE(loaders.size(), 1);

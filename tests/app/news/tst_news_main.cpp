@@ -7,6 +7,7 @@
 #include "debuglog.h"
 #include "displaylist.h"
 #include "loopbackhttpserver.h"
+#include "newsfixture.h"
 #include "page_news.h"
 #include "pointerinput.h"
 #include "recordingbrowser.h"
@@ -16,24 +17,12 @@
 #include "testsettings.h"
 #include "textfield.h"
 
-#include <QFile>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
 #include <QQuickWindow>
 #include <QTest>
 
 namespace {
 
-const QString FeedPath = QStringLiteral("/press-releases/feed");
 const QString NewsBlade = QStringLiteral("etage_1_pale_company_news");
-
-QByteArray fixture(const QString &name)
-{
-    QFile file(QStringLiteral(VANTREL_FIXTURES_DIR "/news/") + name);
-    if (!file.open(QIODevice::ReadOnly))
-        qWarning("fixture %s missing", qPrintable(name));
-    return file.readAll();
-}
 
 } // namespace
 
@@ -47,7 +36,6 @@ class TestNewsMain : public MainSuite
 private:
     std::unique_ptr<LoopbackHttpServer> m_server;
     std::unique_ptr<RecordingBrowser> m_browser;
-    QStringList m_requested;
 
     Main &main() const { return *m_app->main; }
     page_news *news() const { return main().gui->page_event_instance()->news_instance; }
@@ -84,16 +72,12 @@ private:
 
     QString link(int i) const { return main().PageEvent->ArrayRSS.at(i).link; }
 
-    // A request made once the page has drawn: a picture a title had asked for would be in before it.
+    // Once the page has drawn, a request of the test's own: a picture a title had asked for would
+    // have arrived before it.
     void roundTrip()
     {
         m_app->window->grabWindow();
-        m_server->setResponse(QStringLiteral("/control"), 200, "ok", "text/plain");
-        QNetworkAccessManager manager;
-        std::unique_ptr<QNetworkReply> reply(
-            manager.get(QNetworkRequest(QUrl(m_server->url(QStringLiteral("/control"))))));
-        QTRY_VERIFY(reply->isFinished());
-        m_requested.removeAll(QStringLiteral("/control"));
+        QVERIFY(m_server->roundTrip());
     }
 
 private slots:
@@ -101,9 +85,6 @@ private slots:
     {
         setUp();
         m_server = std::make_unique<LoopbackHttpServer>();
-        m_requested.clear();
-        connect(m_server.get(), &LoopbackHttpServer::requestReceived, this,
-                [this](const QString &path) { m_requested.append(path); });
         Settings settings = Settings::current();
         settings.pressFeedAddress = m_server->url(FeedPath);
         Settings::setCurrent(settings);
@@ -120,7 +101,7 @@ private slots:
 
     void rowsOfAFilledFeedOpenTheirLinks()
     {
-        serve(fixture(QStringLiteral("three.xml")));
+        serve(newsFixture(QStringLiteral("three.xml")));
         QVERIFY(startWithFeed(3));
         QCOMPARE(m_server->requestCount(FeedPath), 1);
         openNews();
@@ -161,7 +142,7 @@ private slots:
 
     void secondOpeningOpensEachLinkOnce()
     {
-        serve(fixture(QStringLiteral("twelve.xml")));
+        serve(newsFixture(QStringLiteral("twelve.xml")));
         QVERIFY(startWithFeed(12));
         openNews();
         closeNews();
@@ -176,7 +157,7 @@ private slots:
 
     void pageOpenedBeforeTheFeedArrives()
     {
-        serve(fixture(QStringLiteral("three.xml")));
+        serve(newsFixture(QStringLiteral("three.xml")));
         m_server->hold(FeedPath);
         QVERIFY(startApp(QSize(1024, 768)));
         tapWindow();
@@ -203,13 +184,13 @@ private slots:
 
     void hostileTitlesAreDrawnAsTextAndLoadNothing()
     {
-        QByteArray feed = fixture(QStringLiteral("hostile.xml"));
+        QByteArray feed = newsFixture(QStringLiteral("hostile.xml"));
         feed.replace("LOOPBACK", QStringLiteral("127.0.0.1:%1").arg(m_server->port()).toUtf8());
         serve(feed);
         QVERIFY(startWithFeed(6));
         openNews();
         roundTrip();
-        QCOMPARE(m_requested, QStringList {FeedPath});
+        QCOMPARE(m_server->requests(), QStringList {FeedPath});
 
         // What each title leaves once cleaned and cut, drawn as plain text where it names a picture:
         // a whole tag split by a line break, a tag left open by the cut, a background, entities.

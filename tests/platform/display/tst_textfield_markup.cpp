@@ -5,8 +5,6 @@
 #include "textfield.h"
 
 #include <QFile>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QTemporaryDir>
@@ -35,7 +33,6 @@ class TestTextFieldMarkup : public QObject
 
 private:
     std::unique_ptr<LoopbackHttpServer> m_server;
-    QStringList m_requested;
     QTemporaryDir m_outside;
     QString m_outsidePicture;
 
@@ -43,19 +40,6 @@ private:
     {
         return html.replace(Host, QStringLiteral("127.0.0.1:%1").arg(m_server->port()))
             .replace(QStringLiteral("OUTSIDE"), m_outsidePicture);
-    }
-
-    // A request made after the field's own has had its chance: once it is answered, a request the
-    // field had made would have arrived before it.
-    void roundTrip()
-    {
-        m_server->setResponse(QStringLiteral("/control"), 200, "ok", "text/plain");
-        QNetworkAccessManager manager;
-        QNetworkReply *reply = manager.get(QNetworkRequest(QUrl(m_server->url(QStringLiteral("/control")))));
-        QTRY_VERIFY(reply->isFinished());
-        QCOMPARE(reply->readAll(), QByteArray("ok"));
-        delete reply;
-        m_requested.removeAll(QStringLiteral("/control"));
     }
 
 private slots:
@@ -66,13 +50,7 @@ private slots:
         QVERIFY(QFile::copy(QStringLiteral(VANTREL_SOURCE_DIR "/ressources/gui/hand.png"), m_outsidePicture));
     }
 
-    void init()
-    {
-        m_server = std::make_unique<LoopbackHttpServer>();
-        m_requested.clear();
-        connect(m_server.get(), &LoopbackHttpServer::requestReceived, this,
-                [this](const QString &path) { m_requested.append(path); });
-    }
+    void init() { m_server = std::make_unique<LoopbackHttpServer>(); }
 
     void cleanup() { m_server.reset(); }
 
@@ -149,9 +127,10 @@ private slots:
         TextField *field = TextField::of(item);
         QVERIFY(field);
         field->setHtmlText(html);
+        // Once the field has drawn, a request of the test's own: one the field had made would be in first.
         window.grabWindow();
-        roundTrip();
-        QCOMPARE(m_requested, QStringList());
+        QVERIFY(m_server->roundTrip());
+        QCOMPARE(m_server->requests(), QStringList());
 
         // The field keeps what it was given; it draws it as text when it names a picture from elsewhere.
         QVERIFY(field->isHtml());
@@ -180,8 +159,8 @@ private slots:
             QStringLiteral("import QtQuick\nImage { source: \"%1\" }").arg(m_server->url("/p.png")).toUtf8());
         QVERIFY2(image, qPrintable(window.errors()));
         QTRY_COMPARE(image->property("status").toInt(), 3);
-        roundTrip();
-        QCOMPARE(m_requested, QStringList());
+        QVERIFY(m_server->roundTrip());
+        QCOMPARE(m_server->requests(), QStringList());
     }
 };
 
