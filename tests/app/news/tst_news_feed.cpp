@@ -1,6 +1,7 @@
 #include "ItemRSS.h"
 #include "Page_Events.h"
 #include "RssDate.h"
+#include "RssFeedParser.h"
 #include "debuglog.h"
 #include "loopbackhttpserver.h"
 #include "newsfixture.h"
@@ -403,6 +404,22 @@ private slots:
         serve(body);
         QVERIFY(read());
         QCOMPARE(m_feed->ArrayRSS.size(), 3);
+    }
+
+    // The longest the event thread can be held by a feed: one at the size limit, of small items.
+    void parsingAFeedAtTheLimit()
+    {
+        const QByteArray item = "<item><title>Release</title><link>https://www.vantrel.com/p</link>"
+                                "<pubDate>Tue, 01 Dec 2026 10:00:00 +0000</pubDate></item>";
+        QByteArray body = "<rss version=\"2.0\"><channel>";
+        body += item.repeated(int((Page_Events::RSS_MAX_BYTES - 64) / item.size()));
+        body += "</channel></rss>";
+        QVERIFY(body.size() <= Page_Events::RSS_MAX_BYTES);
+        QList<ItemRSS> items;
+        QBENCHMARK_ONCE {
+            QVERIFY(RssFeedParser::parse(body, &items));
+        }
+        QCOMPARE(items.size(), int((Page_Events::RSS_MAX_BYTES - 64) / item.size()));
     }
 
     void bytesDroppedOnceRead()
