@@ -58,8 +58,7 @@ void Main::routeTap(const QString &name)
             return;
         }
     }
-    // The map page and the configurator are opened by this rule and the last one; until those pages are
-    // built, their rules only end the routing.
+    // The map page is opened by this rule; until it is built, the rule only ends the routing.
     if (startsWith(name, MapBladePrefix))
         return;
     if (startsWith(name, NewsBladePrefix)) {
@@ -83,8 +82,14 @@ void Main::routeTap(const QString &name)
             return;
         }
     }
-    if (startsWith(name, MissionBladePrefix) && !missionName(name).isNull())
-        return;
+    if (startsWith(name, MissionBladePrefix)) {
+        const QString mission = missionName(name);
+        if (mission.isNull())
+            return;
+        init_PageConfig(mission);
+        pause3D();
+        objetClique.clear();
+    }
 }
 
 void Main::openImagePage(const PaleServiceImage &set, const QString &name)

@@ -1,6 +1,7 @@
 #include "mainsuite.h"
 
 #include "GUI.h"
+#include "GUI_PageConfig.h"
 #include "GUI_PageEvents.h"
 #include "GUI_PageServices.h"
 #include "GUI_Page_Etage1.h"
@@ -72,6 +73,8 @@ private slots:
     void textSetNamedLikeABladeOpensTheBlade();
     void newsBladeOpensNewsPage_data();
     void newsBladeOpensNewsPage();
+    void missionBladeOpensTheConfigurator_data();
+    void missionBladeOpensTheConfigurator();
     void imagePageLaidOutOnOpening();
     void tapBeforeContentOpensNothing_data();
     void tapBeforeContentOpensNothing();
@@ -218,7 +221,6 @@ void TestRouting::namesTakenByAnEarlierRuleOpenNothingHere_data()
 {
     QTest::addColumn<QString>("name");
     QTest::newRow("map blade") << "etage_2_pale_services_1_network";
-    QTest::newRow("mission blade") << "etage_4_pale_vip";
     QTest::newRow("ground floor blade without mission") << "etage_4_pale";
     QTest::newRow("floor node") << "etage_3";
     QTest::newRow("background") << "background";
@@ -263,6 +265,32 @@ void TestRouting::newsBladeOpensNewsPage()
     QVERIFY(main.objetClique.isNull());
 }
 
+void TestRouting::missionBladeOpensTheConfigurator_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("mission");
+    QTest::newRow("lower case") << "etage_4_pale_vip"
+                                << "vip";
+    QTest::newRow("upper case") << "etage_4_pale_SAR"
+                                << "sar";
+    QTest::newRow("repeated separator") << "etage_4_pale_Policeetage_4_pale_x"
+                                        << "police";
+}
+
+void TestRouting::missionBladeOpensTheConfigurator()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, mission);
+    Main &main = startWithContent();
+    main.objetClique = name;
+    main.routeTap(name);
+    QVERIFY(main.gui->page_config_instance()->isVisible());
+    QCOMPARE(main.mission_en_cours, mission);
+    QVERIFY(!anyTextPageShown(main));
+    QVERIFY(!main.isMenuUpdating());
+    QVERIFY(main.objetClique.isNull());
+}
+
 void TestRouting::imagePageLaidOutOnOpening()
 {
     Main &main = startWithContent();
@@ -293,7 +321,8 @@ void TestRouting::tapBeforeContentOpensNothing()
     QVERIFY(startApp(QSize(1024, 768)));
     Main &main = *m_app->main;
     tapWindow();
-    QVERIFY(main.Pale_Services_Array.isEmpty() && main.Pale_Services_Image_Array.isEmpty() && main.Pale_Array.isEmpty());
+    QVERIFY(main.Pale_Services_Array.isEmpty() && main.Pale_Services_Image_Array.isEmpty()
+            && main.Pale_Array.isEmpty());
     main.objetClique = name;
     main.routeTap(name);
     QVERIFY(!anyTextPageShown(main));

@@ -137,6 +137,24 @@ private slots:
         QCOMPARE(inner->width(), 100.0);
     }
 
+    // A size of 0 squashes the item; a later size brings it back, on each axis alone.
+    void sizeComesBackFromZero()
+    {
+        QQuickItem root;
+        auto *container = new QQuickItem(&root);
+        container->setPosition(QPointF(5, 7));
+        box(container, 10, 0, 100, 40);
+        DisplayList::setDisplayWidth(container, 0);
+        DisplayList::setDisplayHeight(container, 0);
+        QCOMPARE(DisplayList::scaleX(container), 0.0);
+
+        DisplayList::setDisplayWidth(container, 220);
+        QCOMPARE(DisplayList::scaleX(container), 2.2);
+        QCOMPARE(DisplayList::scaleY(container), 0.0);
+        DisplayList::setDisplayHeight(container, 20);
+        compareRect(DisplayList::displayBounds(container), QRectF(27, 7, 220, 20));
+    }
+
     void scaleAndRotationAboutTopLeft_data()
     {
         QTest::addColumn<qreal>("sx");
