@@ -416,7 +416,8 @@ private slots:
         body += "</channel></rss>";
         QVERIFY(body.size() <= Page_Events::RSS_MAX_BYTES);
         QList<ItemRSS> items;
-        QBENCHMARK_ONCE {
+        QBENCHMARK_ONCE
+        {
             QVERIFY(RssFeedParser::parse(body, &items));
         }
         QCOMPARE(items.size(), int((Page_Events::RSS_MAX_BYTES - 64) / item.size()));

@@ -30,7 +30,10 @@ namespace {
 class ReleaseRecorder : public QObject
 {
 public:
-    void listen(QQuickItem *part) { DisplayEvents::addListener(part, PointerEvent::Release, this, &ReleaseRecorder::record); }
+    void listen(QQuickItem *part)
+    {
+        DisplayEvents::addListener(part, PointerEvent::Release, this, &ReleaseRecorder::record);
+    }
     void record(PointerEvent &e) { released.append(e.currentItem()->objectName()); }
 
     QStringList released;

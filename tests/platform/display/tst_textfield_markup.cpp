@@ -62,18 +62,18 @@ private slots:
         const QString remote = QStringLiteral("http://HOST/p.png");
         QTest::newRow("picture") << "News <img src=\"http://HOST/p.png\"> today" << QStringList {remote}
                                  << "News  today";
-        QTest::newRow("tag split by a line break") << "News <img\nsrc=\"http://HOST/p.png\"> today"
-                                                   << QStringList {remote} << "News  today";
+        QTest::newRow("tag split by a line break")
+            << "News <img\nsrc=\"http://HOST/p.png\"> today" << QStringList {remote} << "News  today";
         QTest::newRow("tag cut short") << "Engines for all <img src=\"http://HOST/p.png" << QStringList {remote}
                                        << "Engines for all ";
-        QTest::newRow("unquoted and upper case") << "<IMG SRC=http://HOST/p.png>Title" << QStringList {remote}
-                                                 << "Title";
-        QTest::newRow("address without scheme") << "<img src=\"//HOST/p.png\">Title"
-                                                << QStringList {"//HOST/p.png"} << "Title";
-        QTest::newRow("secure address") << "<img src=\"https://HOST/p.png\">Title"
-                                        << QStringList {"https://HOST/p.png"} << "Title";
-        QTest::newRow("file outside the application") << "<img src=\"file://OUTSIDE\">Title"
-                                                      << QStringList {"file://OUTSIDE"} << "Title";
+        QTest::newRow("unquoted and upper case")
+            << "<IMG SRC=http://HOST/p.png>Title" << QStringList {remote} << "Title";
+        QTest::newRow("address without scheme")
+            << "<img src=\"//HOST/p.png\">Title" << QStringList {"//HOST/p.png"} << "Title";
+        QTest::newRow("secure address") << "<img src=\"https://HOST/p.png\">Title" << QStringList {"https://HOST/p.png"}
+                                        << "Title";
+        QTest::newRow("file outside the application")
+            << "<img src=\"file://OUTSIDE\">Title" << QStringList {"file://OUTSIDE"} << "Title";
         QTest::newRow("absolute path") << "<img src=\"OUTSIDE\">Title" << QStringList {"OUTSIDE"} << "Title";
         QTest::newRow("way up out of ressources") << "<img src=\"ressources/../../secret.png\">Title"
                                                   << QStringList {"ressources/../../secret.png"} << "Title";
@@ -81,13 +81,13 @@ private slots:
                                         << QStringList {"ressources/%2e%2e/%2e%2e/secret.png"} << "Title";
         QTest::newRow("table background") << "<table background=\"http://HOST/p.png\"><tr><td>Cell</td></tr></table>"
                                           << QStringList {remote} << "\nCell\n";
-        QTest::newRow("body background split by a line break") << "<body\nbackground=\"http://HOST/p.png\">Hi"
-                                                               << QStringList {remote} << "Hi";
+        QTest::newRow("body background split by a line break")
+            << "<body\nbackground=\"http://HOST/p.png\">Hi" << QStringList {remote} << "Hi";
         QTest::newRow("style background")
-            << "<p style=\"background-image: url(http://HOST/p.png)\">Styled</p>" << QStringList {remote}
-            << "Styled";
-        QTest::newRow("linked style sheet") << "<link rel=\"stylesheet\" type=\"text/css\" href=\"http://HOST/s.css\"/>Linked"
-                                            << QStringList {"http://HOST/s.css"} << "Linked";
+            << "<p style=\"background-image: url(http://HOST/p.png)\">Styled</p>" << QStringList {remote} << "Styled";
+        QTest::newRow("linked style sheet")
+            << "<link rel=\"stylesheet\" type=\"text/css\" href=\"http://HOST/s.css\"/>Linked"
+            << QStringList {"http://HOST/s.css"} << "Linked";
         QTest::newRow("imported style sheet") << "<style>@import url(http://HOST/s.css);</style>Imported"
                                               << QStringList {"http://HOST/s.css"} << "Imported";
         // Escaped markup is text: it is shown as it reads and names nothing.
@@ -95,8 +95,8 @@ private slots:
                                   << "<img src=\"http://HOST/p.png\"> & more";
         QTest::newRow("simple HTML") << "<b>Bold</b> and <i>italic</i><br>next" << QStringList()
                                      << "Bold and italic\nnext";
-        QTest::newRow("picture of the application") << "<img src=\"ressources/gui/hand.png\">Hand" << QStringList()
-                                                    << "Hand";
+        QTest::newRow("picture of the application")
+            << "<img src=\"ressources/gui/hand.png\">Hand" << QStringList() << "Hand";
     }
 
     void markup()
