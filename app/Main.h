@@ -104,6 +104,14 @@ public:
     // Release on the channel button: the maker's channel page.
     void navigateURLyoutube();
 
+    // The map page over the paused menu, with a new station map in its holder.
+    void afficheGeoloc();
+    // Releases on the map page's filter icons, zoom buttons and view switch.
+    void onClicIconeGeoloc(PointerEvent &e);
+    void onClicGeolocMoins();
+    void onClicGeolocPlus();
+    void onClicGeolocView();
+
     // The range or product page of a blade, by its kind.
     void affichePale(const Pale &pale);
     // Opens a range: the carousel, dots, big picture and hot points of its active option, then the hint.
@@ -210,6 +218,7 @@ private:
     QQuickItem *overlayChild(const QString &name) const;
     QQuickItem *overlayChild(const QString &page, const QString &name) const;
     void wireButtons();
+    void wireMapControls();
     void preloadConfigurator();
     // Requests the mission's pictures into the named holders of the configurator, in that order.
     void loadMissionPictures(const QString &mission, const QStringList &holders);

@@ -58,9 +58,10 @@ void Main::routeTap(const QString &name)
             return;
         }
     }
-    // The map page is opened by this rule; until it is built, the rule only ends the routing.
-    if (startsWith(name, MapBladePrefix))
+    if (startsWith(name, MapBladePrefix)) {
+        afficheGeoloc();
         return;
+    }
     if (startsWith(name, NewsBladePrefix)) {
         AffichePageEvent();
         pause3D();

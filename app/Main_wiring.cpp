@@ -19,6 +19,7 @@ struct Wire
 
 void Main::wireButtons()
 {
+    wireMapControls();
     const QString close = QStringLiteral("close_instance");
     // In the order the rows are attached; the page's own handler on the same button was added first.
     const Wire wiring[] = {

@@ -238,7 +238,10 @@ void Stage::mouseDoubleClickEvent(QMouseEvent *event)
 
 void Stage::mouseUngrabEvent()
 {
-    m_down = false;
+    // Losing the grab mid-press ends the press as a release would, so that whatever began at the
+    // press (a drag, a pressed button) ends too.
+    if (m_down)
+        pointerRelease(m_pointer, Qt::NoModifier, false);
 }
 
 void Stage::hoverEnterEvent(QHoverEvent *event)

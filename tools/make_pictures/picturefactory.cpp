@@ -8,6 +8,7 @@
 #include "painterkit.h"
 #include "palette.h"
 #include "passengerartist.h"
+#include "pinartist.h"
 #include "rangeartist.h"
 #include "sceneryartist.h"
 #include "serviceartist.h"
@@ -62,6 +63,9 @@ QList<PictureRequest> PictureFactory::fixedRequests()
         list.append({QStringLiteral("ressources/gui/helice_%1.png").arg(QLatin1String(weightClass)), PictureRequest::Guess});
     list.append({"ressources/hotpoints/hp_plus.png", PictureRequest::HotPointIcon});
     list.append({"ressources/hotpoints/hp_info.png", PictureRequest::HotPointIcon});
+    // The map's pins come with the map page's artwork.
+    for (const char *pin : {"all", "maintenance", "fieldrep", "sales", "location"})
+        list.append({QStringLiteral("lorn_maps/artwork/pins/epingle_%1.png").arg(QLatin1String(pin)), PictureRequest::Guess});
     return list;
 }
 
@@ -155,6 +159,21 @@ QImage PictureFactory::vantrelLogo(const QString &path)
     return image;
 }
 
+// Drawn at twice the 34 x 166 size they show at on a 2048 x 1536 screen, so that wide screens see them sharp.
+QImage PictureFactory::pinPicture(const QString &path)
+{
+    if (path.endsWith("epingle_location.png"))
+        return PinArtist::locationPin(40);
+    QColor head(0x8E, 0x44, 0xAD);
+    if (path.endsWith("epingle_maintenance.png"))
+        head = QColor(0xE4, 0x57, 0x2E);
+    else if (path.endsWith("epingle_fieldrep.png"))
+        head = QColor(0x2B, 0xA8, 0x4A);
+    else if (path.endsWith("epingle_sales.png"))
+        head = Palette::BrightBlue;
+    return PinArtist::stationPin(68, 332, head);
+}
+
 QImage PictureFactory::render(const PictureRequest &request)
 {
     const QString &path = request.path;
@@ -167,6 +186,8 @@ QImage PictureFactory::render(const PictureRequest &request)
         return vantrelLogo(path);
     if (lower.endsWith("gui/hand.png"))
         return IconArtist::hand(244, 224);
+    if (lower.contains("/pins/epingle_"))
+        return pinPicture(lower);
     if (lower.contains("core_value"))
         return CoreValuesArtist::render(1200, 750);
 

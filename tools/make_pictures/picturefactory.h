@@ -22,4 +22,5 @@ private:
     static QImage vantrelLogo(const QString &path);
     static QImage rotorOverlay(const QString &path);
     static HelicopterArtist::WeightClass weightClassOf(const QString &file);
+    static QImage pinPicture(const QString &path);
 };

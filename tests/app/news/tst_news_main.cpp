@@ -190,7 +190,7 @@ private slots:
         QVERIFY(startWithFeed(6));
         openNews();
         roundTrip();
-        QCOMPARE(m_server->requests(), QStringList {FeedPath});
+        QCOMPARE(m_server->requestLog(), QStringList({FeedPath, LoopbackHttpServer::RoundTripPath}));
 
         // What each title leaves once cleaned and cut, drawn as plain text where it names a picture:
         // a whole tag split by a line break, a tag left open by the cut, a background, entities.

@@ -4,6 +4,7 @@
 #include "GUI_PageConfig.h"
 #include "GUI_PageEvents.h"
 #include "GUI_PageServices.h"
+#include "GUI_PageGeoloc.h"
 #include "GUI_Page_Etage1.h"
 #include "Main.h"
 #include "displaylist.h"
@@ -71,6 +72,8 @@ private slots:
     void namesTakenByAnEarlierRuleOpenNothingHere_data();
     void namesTakenByAnEarlierRuleOpenNothingHere();
     void textSetNamedLikeABladeOpensTheBlade();
+    void mapBladeOpensMapPage_data();
+    void mapBladeOpensMapPage();
     void newsBladeOpensNewsPage_data();
     void newsBladeOpensNewsPage();
     void missionBladeOpensTheConfigurator_data();
@@ -220,7 +223,6 @@ void TestRouting::textPageOpens()
 void TestRouting::namesTakenByAnEarlierRuleOpenNothingHere_data()
 {
     QTest::addColumn<QString>("name");
-    QTest::newRow("map blade") << "etage_2_pale_services_1_network";
     QTest::newRow("ground floor blade without mission") << "etage_4_pale";
     QTest::newRow("floor node") << "etage_3";
     QTest::newRow("background") << "background";
@@ -241,6 +243,26 @@ void TestRouting::textSetNamedLikeABladeOpensTheBlade()
     Main &main = startWithContent();
     main.objetClique = QStringLiteral("etage_3_pale_range");
     main.routeTap(main.objetClique);
+    QVERIFY(!anyTextPageShown(main));
+    QVERIFY(!main.isMenuUpdating());
+    QVERIFY(main.objetClique.isNull());
+}
+
+void TestRouting::mapBladeOpensMapPage_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("map blade") << "etage_2_pale_services_1";
+    QTest::newRow("longer name under the prefix") << "etage_2_pale_services_1_network";
+}
+
+void TestRouting::mapBladeOpensMapPage()
+{
+    QFETCH(QString, name);
+    Main &main = startWithContent();
+    main.objetClique = name;
+    main.routeTap(name);
+    QVERIFY(main.gui->page_geoloc_instance()->isVisible());
+    QVERIFY(main.map);
     QVERIFY(!anyTextPageShown(main));
     QVERIFY(!main.isMenuUpdating());
     QVERIFY(main.objetClique.isNull());

@@ -130,7 +130,7 @@ private slots:
         // Once the field has drawn, a request of the test's own: one the field had made would be in first.
         window.grabWindow();
         QVERIFY(m_server->roundTrip());
-        QCOMPARE(m_server->requests(), QStringList());
+        QCOMPARE(m_server->requestLog(), QStringList {LoopbackHttpServer::RoundTripPath});
 
         // The field keeps what it was given; it draws it as text when it names a picture from elsewhere.
         QVERIFY(field->isHtml());
@@ -160,7 +160,7 @@ private slots:
         QVERIFY2(image, qPrintable(window.errors()));
         QTRY_COMPARE(image->property("status").toInt(), 3);
         QVERIFY(m_server->roundTrip());
-        QCOMPARE(m_server->requests(), QStringList());
+        QCOMPARE(m_server->requestLog(), QStringList {LoopbackHttpServer::RoundTripPath});
     }
 };
 
