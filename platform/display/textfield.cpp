@@ -2,12 +2,14 @@
 
 #include "debuglog.h"
 #include "displaylist.h"
+#include "htmlresources.h"
+#include "localonlynetwork.h"
 #include "textbackground.h"
 
 #include <QFont>
 #include <QFontInfo>
 #include <QFontMetricsF>
-#include <QTextDocumentFragment>
+#include <QQmlEngine>
 
 namespace {
 // Values of the Text item's enums (QQuickText is not public API).
@@ -26,6 +28,8 @@ TextField *TextField::of(QQuickItem *textItem)
     }
     if (auto *existing = textItem->findChild<TextField *>(QString(), Qt::FindDirectChildrenOnly))
         return existing;
+    // Whatever markup reaches the field, its engine fetches nothing from the network.
+    LocalOnlyNetwork::install(qmlEngine(textItem));
     return new TextField(textItem);
 }
 
@@ -56,7 +60,7 @@ QString TextField::text() const
 {
     if (!m_html)
         return m_source;
-    return QTextDocumentFragment::fromHtml(m_source).toPlainText();
+    return HtmlResources::plainText(m_source);
 }
 
 void TextField::setHtmlText(const QString &html)
@@ -73,8 +77,15 @@ void TextField::show(const QString &source, bool html)
     m_source = source;
     m_format = m_default;
     apply(m_format);
-    m_item->setProperty("textFormat", html ? RichText : PlainText);
-    m_item->setProperty("text", source);
+    // HTML that names a picture from elsewhere than "ressources/" is shown as the text it holds,
+    // so that the field loads nothing at all.
+    const QStringList refused = html ? HtmlResources::refused(source) : QStringList();
+    if (!refused.isEmpty())
+        qCDebug(lcVantrel).noquote() << "text field" << m_item->objectName() << "shown as plain text; it names"
+                                     << refused.join(QLatin1String(", "));
+    const bool rich = html && refused.isEmpty();
+    m_item->setProperty("textFormat", rich ? RichText : PlainText);
+    m_item->setProperty("text", rich || !html ? source : HtmlResources::plainText(source));
 }
 
 QString TextField::htmlText() const

@@ -25,7 +25,8 @@ public:
     void setText(const QString &text);
     // The text without markup, also when it was given as HTML.
     QString text() const;
-    // Simple HTML (b, i, br, p, font...); the default format is the base of the whole text.
+    // Simple HTML (b, i, br, p, font...); the default format is the base of the whole text. HTML
+    // that names pictures from elsewhere than "ressources/" is shown as the plain text it holds.
     void setHtmlText(const QString &html);
     QString htmlText() const;
     bool isHtml() const { return m_html; }
