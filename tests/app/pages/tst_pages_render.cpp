@@ -121,6 +121,8 @@ private:
     void verifyBandText(const QString &from);
     void verifyRangeDrawn(const QString &name);
     void closeProduct();
+    // A hot point stands on the picture it explains: its icon's centre inside the picture's box.
+    void verifyOnPicture(GUI_HotPoint *hp, const Bitmap *picture, const QString &from);
     // Whether a visitor's pointer at the item's centre lands on it or on something inside it.
     bool reachable(QQuickItem *item) const;
 };
@@ -207,12 +209,29 @@ void TestPagesRender::verifyProduct(const PageProduit &record, const QString &fr
         GUI_HotPoint *hp = product()->ArrayHP.at(k);
         QVERIFY(hp);
         QCOMPARE(*hp->images, record.Hp_Array.at(k).images);
-        if (!information)
+        if (!information) {
             VERIFY_DRAWN(frame, iconOf(hp));
+            verifyOnPicture(hp, product()->backgroundPicture(), from);
+        }
     }
     QVERIFY(!product()->ArrayHP.isEmpty() || !Main::captionFor(record.BackgroundImage).isNull()
             || !child(product(), QStringLiteral("TextePopUp1"))->isVisible());
     verifyBandText(from);
+}
+
+void TestPagesRender::verifyOnPicture(GUI_HotPoint *hp, const Bitmap *picture, const QString &from)
+{
+    const QRectF box = picture->mapRectToScene(QRectF(0, 0, picture->width(), picture->height()));
+    const QPointF centre = centreOfIcon(hp);
+    QVERIFY2(box.contains(centre),
+             qPrintable(QStringLiteral("%1: hot point at %2,%3 off the picture %4,%5 %6x%7")
+                            .arg(from)
+                            .arg(centre.x())
+                            .arg(centre.y())
+                            .arg(box.x())
+                            .arg(box.y())
+                            .arg(box.width())
+                            .arg(box.height())));
 }
 
 void TestPagesRender::closeProduct()
@@ -289,6 +308,7 @@ void TestPagesRender::verifyRangeDrawn(const QString &name)
     for (qsizetype k = 0; k < points.size(); ++k) {
         QCOMPARE(*shown.at(k)->images, points.at(k).images);
         VERIFY_DRAWN(frame, iconOf(shown.at(k)));
+        verifyOnPicture(shown.at(k), qobject_cast<Bitmap *>(range()->maxiPicture()), name);
     }
 }
 
