@@ -12,7 +12,8 @@ class TextBackground;
 // text set later takes as a whole, and the format of the current text, changed by setFormat();
 // both are kept as applied, so they can be read back. One wrapper per item, living as its child.
 // Where no leading is applied, the text keeps the artwork's own line spacing; artwork that gives its
-// Text a `boxLines` property asks for lines spaced so that that many lines fill its box's height.
+// Text a `boxLines` property asks for lines spaced so that that many lines fill its box's height, drawn
+// smaller where the box is too low for them at the format's size.
 class TextField : public QObject
 {
     Q_OBJECT

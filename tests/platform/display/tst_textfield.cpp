@@ -104,12 +104,20 @@ private slots:
         TextFormat sized;
         sized.size = size;
         field->setFormat(sized);
-        const qreal natural = QFontMetricsF(root->property("font").value<QFont>()).height();
+        const QFont drawnFont = root->property("font").value<QFont>();
+        const qreal natural = QFontMetricsF(drawnFont).height();
         const qreal spacing = (boxHeight - natural) / 5;
         QCOMPARE(root->property("lineHeightMode").toInt(), 1);
         QCOMPARE(root->property("lineHeight").toReal(), spacing);
         QCOMPARE(root->property("lineCount").toInt(), 6);
         QVERIFY2(field->textHeight() <= boxHeight + 1, qPrintable(QString::number(field->textHeight())));
+        // Legible: lines no closer than the text's size, which is the format's wherever the box allows.
+        QCOMPARE(field->format().size, std::optional<qreal>(size));
+        QVERIFY2(spacing >= drawnFont.pixelSize(), qPrintable(QString::number(drawnFont.pixelSize())));
+        QVERIFY(drawnFont.pixelSize() <= qRound(size));
+        // The band of a 1024 x 768 window holds six lines at the format's size.
+        if (size == 24)
+            QCOMPARE(drawnFont.pixelSize(), 24);
 
         // An entry with a leading of its own, then a new text: the box's spacing again.
         TextFormat leading;
