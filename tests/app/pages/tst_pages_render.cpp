@@ -121,7 +121,7 @@ private:
     void verifyBandText(const QString &from);
     void verifyRangeDrawn(const QString &name);
     void closeProduct();
-    // A hot point stands on the picture it explains: its icon's centre inside the picture's box.
+    // A hot point stands on the picture it explains: its icon's centre on an opaque part of the picture.
     void verifyOnPicture(GUI_HotPoint *hp, const Bitmap *picture, const QString &from);
     // Whether a visitor's pointer at the item's centre lands on it or on something inside it.
     bool reachable(QQuickItem *item) const;
@@ -223,7 +223,9 @@ void TestPagesRender::verifyOnPicture(GUI_HotPoint *hp, const Bitmap *picture, c
 {
     const QRectF box = picture->mapRectToScene(QRectF(0, 0, picture->width(), picture->height()));
     const QPointF centre = centreOfIcon(hp);
-    QVERIFY2(box.contains(centre),
+    const QPoint inPicture = picture->mapFromScene(centre).toPoint();
+    const bool onIt = picture->image().rect().contains(inPicture) && qAlpha(picture->image().pixel(inPicture)) > 200;
+    QVERIFY2(onIt,
              qPrintable(QStringLiteral("%1: hot point at %2,%3 off the picture %4,%5 %6x%7")
                             .arg(from)
                             .arg(centre.x())
