@@ -128,6 +128,9 @@ public:
     void onClicFlecheDroite();
     void onClicFlecheGauche();
     void onClicMiniatures();
+    // Press on either arrow: the page has moved its selection; the release that ends this press
+    // renews the hot points, wherever it lands (onMouseUp when it lands off the arrow).
+    void onPressFleche();
     // The range's hot points become those of option `index`.
     void onClicFleche(unsigned index);
     // Release on a range's hot point: the product page of the active option, that hot point current.
@@ -236,6 +239,8 @@ private:
     Helice *floorOfName(const QString &name);
     Helice *floorNumber(unsigned n);
     void stopFloorHint();
+    // The end of a press begun on a band arrow and released off it.
+    void endArrowPress();
 
     QPointer<QQuickWindow> m_window;
     QQmlEngine *m_engine = nullptr;
@@ -244,4 +249,5 @@ private:
     QMetaObject::Connection m_frameLink;
     QMetaObject::Connection m_acclLink;
     SceneNode m_cameraPivot;
+    bool m_arrowHeld = false;
 };

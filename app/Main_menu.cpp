@@ -118,6 +118,7 @@ void Main::onMouseMove(PointerEvent &e)
 void Main::onMouseUp(PointerEvent &)
 {
     bClic = false;
+    endArrowPress();
     // fMoveX is not a number only before the first press since the scene loaded.
     if (Etage_select && !std::isnan(fMoveX))
         Etage_select->addRotation(fMoveX * 4);

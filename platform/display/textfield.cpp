@@ -47,6 +47,14 @@ TextField::TextField(QQuickItem *textItem)
     m_format = m_default;
     m_drawnLineHeightMode = textItem->property("lineHeightMode").toInt();
     m_drawnLineHeight = textItem->property("lineHeight").toReal();
+    m_boxLines = textItem->property("boxLines").toInt();
+    if (m_boxLines > 0) {
+        connect(textItem, &QQuickItem::heightChanged, this, [this] {
+            if (!m_format.leading)
+                applyDrawnLineHeight();
+        });
+        applyDrawnLineHeight();
+    }
     m_source = textItem->property("text").toString();
     m_html = textItem->property("textFormat").toInt() == RichText;
 }
@@ -174,9 +182,34 @@ void TextField::apply(const TextFormat &format)
         m_item->setProperty("lineHeightMode", FixedHeight);
         m_item->setProperty("lineHeight", qMax<qreal>(1, line));
     } else {
-        m_item->setProperty("lineHeightMode", m_drawnLineHeightMode);
-        m_item->setProperty("lineHeight", m_drawnLineHeight);
+        applyDrawnLineHeight();
     }
+}
+
+void TextField::applyDrawnLineHeight()
+{
+    if (!m_item)
+        return;
+    if (m_boxLines > 0) {
+        QFont font = m_item->property("font").value<QFont>();
+        if (m_format.size && *m_format.size > 0)
+            font.setPixelSize(qMax(1, qRound(*m_format.size)));
+        // Lines never come closer than the text's size, or they would run into each other: a box too
+        // low for its lines at the format's size draws the text smaller (the format keeps its size).
+        const qreal ratio = QFontMetricsF(font).height() / font.pixelSize();
+        const int fitting = int(m_item->height() / (m_boxLines - 1 + ratio));
+        if (fitting >= 1 && fitting < font.pixelSize())
+            font.setPixelSize(fitting);
+        m_item->setProperty("font", font);
+        // The last line takes the font's whole height, the others share what is left of the box.
+        const qreal natural = QFontMetricsF(font).height();
+        const qreal line = m_boxLines > 1 ? (m_item->height() - natural) / (m_boxLines - 1) : m_item->height();
+        m_item->setProperty("lineHeightMode", FixedHeight);
+        m_item->setProperty("lineHeight", qMax<qreal>(1, line));
+        return;
+    }
+    m_item->setProperty("lineHeightMode", m_drawnLineHeightMode);
+    m_item->setProperty("lineHeight", m_drawnLineHeight);
 }
 
 void TextField::setBackground(bool on)
