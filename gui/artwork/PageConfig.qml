@@ -1,4 +1,5 @@
 import QtQuick
+import Vantrel.Display
 import Vantrel.Gui
 
 // The mission configurator, drawn for 2048 x 1536.
@@ -20,22 +21,41 @@ GUI_PageConfig {
     HeliceHeavy { objectName: "helice_medlight_instance"; picture: "ressources/gui/helice_medlight.png" }
     HeliceHeavy { objectName: "helice_medheavy_instance"; picture: "ressources/gui/helice_medheavy.png" }
     HeliceHeavy { objectName: "helice_heavy_instance"; picture: "ressources/gui/helice_heavy.png" }
+    // A shade under the title and the phrase, so that their light text reads on the bright skies as
+    // on the evening ones. It follows the two texts: their boxes, which the layout sets, and their
+    // showing and fading.
+    Rectangle {
+        readonly property real sx: phraseScale.scaleX
+        readonly property real sy: phraseScale.scaleY
+        x: Math.min(titleText.x, phrase.x) - 30 * sx
+        y: titleText.y - 16 * sy
+        width: Math.max(titleText.x + titleText.contentWidth, phrase.x + phraseBody.width * sx) + 30 * sx - x
+        height: phrase.y + (phraseBody.y + phraseBody.contentHeight + 26) * sy - y
+        radius: 14 * Math.min(sx, sy)
+        color: "#06162b"
+        opacity: 0.62 * phrase.opacity
+        visible: phrase.visible
+    }
     Text {
+        id: titleText
         objectName: "text_mission"
         x: 90; y: 70; width: 1024; height: 64
         text: "YOUR MISSION : VIP"
-        font.family: "Open Sans"; font.pixelSize: 48; font.bold: true; color: "#0a2342"
+        font.family: "Open Sans"; font.pixelSize: 48; font.bold: true; color: "white"
     }
     Item {
+        id: phrase
         objectName: "phrase_mission"
         x: 90; y: 134
+        transform: DisplayTransform { id: phraseScale }
         Rectangle { width: 819; height: 279; color: "transparent" }
-        Rectangle { y: 8; width: 160; height: 6; color: "#2c6fbb" }
+        Rectangle { y: 8; width: 160; height: 6; color: "#5aa9ff" }
         Text {
+            id: phraseBody
             y: 30; width: 819; height: 240
             wrapMode: Text.WordWrap
             text: "Set the weight, the passengers and the engines of your helicopter: we recommend the engine for your mission."
-            font.family: "Open Sans"; font.pixelSize: 36; color: "#13315c"
+            font.family: "Open Sans"; font.pixelSize: 36; color: "#e6eef8"
         }
     }
     Crochet { objectName: "crochet_gauche"; x: 14; y: 19 }
