@@ -4,12 +4,14 @@ import Vantrel.Gui
 
 // The mission configurator, drawn for 2048 x 1536.
 GUI_PageConfig {
+    // Seen beside the mission's picture on windows wider than 4:3: dark, as the foot of every
+    // mission's picture is.
     Rectangle {
         objectName: "ecran"
         width: 2048; height: 1536
         gradient: Gradient {
-            GradientStop { position: 0.0; color: "#dfe6ee" }
-            GradientStop { position: 1.0; color: "#9fb0c3" }
+            GradientStop { position: 0.0; color: "#24385a" }
+            GradientStop { position: 1.0; color: "#0b1a30" }
         }
     }
     HolderFixe { objectName: "holder_background" }
@@ -40,6 +42,9 @@ GUI_PageConfig {
         id: titleText
         objectName: "text_mission"
         x: 90; y: 70; width: 1024; height: 64
+        // On wide windows the size, which follows the width, outgrows the box, which follows the
+        // height: the line then rises above the box instead of running into the phrase.
+        verticalAlignment: Text.AlignBottom
         text: "YOUR MISSION : VIP"
         font.family: "Open Sans"; font.pixelSize: 48; font.bold: true; color: "white"
     }
@@ -146,22 +151,23 @@ GUI_PageConfig {
             font.family: "Open Sans"; font.pixelSize: 40; font.bold: true; color: "#0a2342"
         }
         HolderSimple { objectName: "pax_holder"; x: 20; y: 100 }
-        StepButton { objectName: "moins"; x: 330; y: 160; sign: "-" }
+        // Sized for the widest count, "19/19", between the two steps.
+        StepButton { objectName: "moins"; x: 326; y: 160; sign: "-" }
         Text {
             objectName: "current_pax"
-            x: 410; y: 160; width: 62; height: 80
+            x: 406; y: 160; width: 64; height: 80
             horizontalAlignment: Text.AlignRight; verticalAlignment: Text.AlignVCenter
             text: "0"
-            font.family: "Open Sans"; font.pixelSize: 52; font.bold: true; color: "#0a2342"
+            font.family: "Open Sans"; font.pixelSize: 48; font.bold: true; color: "#0a2342"
         }
         Text {
             objectName: "max_pax"
-            x: 474; y: 160; width: 54; height: 80
+            x: 472; y: 160; width: 52; height: 80
             verticalAlignment: Text.AlignVCenter
             text: "/8"
-            font.family: "Open Sans"; font.pixelSize: 36; color: "#5b6b7d"
+            font.family: "Open Sans"; font.pixelSize: 30; color: "#5b6b7d"
         }
-        StepButton { objectName: "plus"; x: 528; y: 160; sign: "+" }
+        StepButton { objectName: "plus"; x: 526; y: 160; sign: "+" }
     }
     Item {
         objectName: "fenetre_weight"
