@@ -62,7 +62,7 @@ GUI_PageMarketing {
     // cover it on the landscape windows from 4:3 to 16:9, so that the visitor sees one button.
     CloseButton {
         objectName: "close_instance"
-        x: 920; y: 13
-        transform: DisplayTransform { scaleX: 94 / 80; scaleY: 94 / 80 }
+        x: 918; y: 8
+        transform: DisplayTransform { scaleX: 1.25; scaleY: 1.25 }
     }
 }
