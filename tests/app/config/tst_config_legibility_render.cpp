@@ -37,7 +37,6 @@ private:
     QImage grab() const { return m_app->window->grabWindow(); }
     static qreal luminance(const QColor &c);
     static qreal contrast(const QColor &a, const QColor &b);
-    static int distance(const QColor &a, const QColor &b);
     // The contrast of the glyphs that an item draws: the frame with the item against the frame
     // without it, taken at the pixels the item changes, as the strongest tenth of them reach; 0 when it
     // draws next to nothing. `changed` gets the box of those pixels.
@@ -55,11 +54,6 @@ qreal TestConfigLegibilityRender::contrast(const QColor &a, const QColor &b)
     const qreal la = luminance(a);
     const qreal lb = luminance(b);
     return (qMax(la, lb) + 0.05) / (qMin(la, lb) + 0.05);
-}
-
-int TestConfigLegibilityRender::distance(const QColor &a, const QColor &b)
-{
-    return qMax(qAbs(a.red() - b.red()), qMax(qAbs(a.green() - b.green()), qAbs(a.blue() - b.blue())));
 }
 
 qreal TestConfigLegibilityRender::glyphContrast(QQuickItem *text, QRect *changed)
@@ -138,18 +132,7 @@ void TestConfigLegibilityRender::oneCloseButtonOverTheMarketingPage_data()
 void TestConfigLegibilityRender::oneCloseButtonOverTheMarketingPage()
 {
     QFETCH(QSize, window);
-    QVERIFY(startConfig());
-    resizeWindow(window);
-    open(QStringLiteral("vip"));
-    QVERIFY(settle());
-    TestClock::instance()->step(1000);
-    click(configItem("bandeau", "validate"));
-    QVERIFY(config()->bulle()->isVisible());
-    QVERIFY(settle());
-    TestClock::instance()->step(500);
-    click(config()->bulle());
-    QVERIFY(marketing()->isVisible());
-    QVERIFY(settle());
+    QVERIFY(openMarketing(QStringLiteral("vip"), window));
     TestClock::instance()->step(100);
 
     QQuickItem *own = configItem("close_instance");
