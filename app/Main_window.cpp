@@ -31,6 +31,8 @@ void Main::resume3D()
         m_frameLink = connect(scene, &Scene::frame, this, &Main::updateEvent);
     if (isCompatibleAccelerometre && accl && !m_acclLink)
         m_acclLink = connect(accl, &Accelerometer::readingChanged, this, &Main::updateAccelerometre);
+    // A tilt left by a drag over a page levels from here.
+    askNextMenuFrame();
 }
 
 void Main::onBackToMenu()
