@@ -1,0 +1,180 @@
+#include "apprun.h"
+
+#include "Main.h"
+#include "benchreport.h"
+
+#include <QTest>
+#include <cstdio>
+
+AppRun::AppRun(const BenchOptions &options, BenchReport &report)
+    : m_options(options)
+    , m_report(report)
+    , m_probe(&m_window)
+{
+    m_window.setTitle(QStringLiteral("Vantrel"));
+    m_window.resize(options.windowSize);
+}
+
+AppRun::~AppRun() = default;
+
+int AppRun::run()
+{
+    if (!startUp())
+        return 1;
+    endIntro();
+    moveMenu();
+    restMenu();
+    return openPages() ? 0 : 1;
+}
+
+bool AppRun::startUp()
+{
+    bool loaded = false;
+    m_main = std::make_unique<Main>(&m_window);
+    QObject::connect(m_main->scene, &Scene::loaded, &m_window, [this, &loaded] {
+        if (loaded)
+            return;
+        loaded = true;
+        m_report.put(QStringLiteral("start.sceneLoaded"), BenchProbe::ms(m_options.spawned, BenchProbe::Clock::now()));
+        m_report.put(QStringLiteral("mem.beforeIntro"), BenchProbe::residentMb());
+    });
+    m_window.show();
+
+    BenchProbe::Clock::time_point at;
+    if (m_probe.waitForFrameAfter(m_options.spawned, 30000, &at))
+        m_report.put(QStringLiteral("start.firstFrame"), BenchProbe::ms(m_options.spawned, at));
+    if (!BenchProbe::runUntil([&loaded] { return loaded; }, 60000)) {
+        std::fprintf(stderr, "application: the scene did not load\n");
+        return false;
+    }
+    // Playing: the first picture of the intro has reached the plane and then the screen.
+    const bool playing = BenchProbe::runUntil(
+        [this] { return m_main->videoPlane && m_main->videoPlane->hasFrame(); }, 20000);
+    if (playing && m_probe.waitForFrameAfter(BenchProbe::Clock::now(), 5000, &at))
+        m_report.put(QStringLiteral("start.introPlaying"), BenchProbe::ms(m_options.spawned, at));
+    else
+        std::fprintf(stderr, "application: no intro picture was shown\n");
+    BenchProbe::runFor(1500);
+    return true;
+}
+
+void AppRun::endIntro()
+{
+    const QPointF centre(m_window.width() / 2.0, m_window.height() / 2.0);
+    QTest::mousePress(&m_window, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+    const BenchProbe::Clock::time_point released = BenchProbe::Clock::now();
+    QTest::mouseRelease(&m_window, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+    BenchProbe::Clock::time_point at;
+    if (m_probe.waitForFrameAfter(released, 5000, &at))
+        m_report.put(QStringLiteral("start.menuFrame"), BenchProbe::ms(released, at));
+    // Past the floor hint that follows the intro (3 s, then 3.1 s), so that the menu comes to rest.
+    BenchProbe::runFor(7000);
+    m_report.put(QStringLiteral("mem.afterIntro"), BenchProbe::residentMb());
+}
+
+void AppRun::moveMenu()
+{
+    // A blade of floor 1, the floor the drags turn.
+    const QPointF start = findPoint([](const SceneNode &node) {
+        return node.name() == QLatin1String("etage_1") || node.parent().name() == QLatin1String("etage_1");
+    });
+
+    // Three flings of the longest spin, each with a drag down that tilts the camera, which then levels.
+    QList<BenchProbe::Clock::time_point> frames;
+    BenchProbe::Clock::time_point from;
+    double cpu = 0;
+    for (int i = 0; i < 3; ++i) {
+        QTest::mousePress(&m_window, Qt::LeftButton, Qt::NoModifier, start.toPoint());
+        QPointF p = start;
+        for (int step = 0; step < 4; ++step) {
+            p += QPointF(step == 3 ? 95 : 10, 100);
+            QTest::mouseMove(&m_window, p.toPoint());
+            BenchProbe::runFor(16);
+        }
+        QTest::mouseRelease(&m_window, Qt::LeftButton, Qt::NoModifier, p.toPoint());
+        const BenchProbe::Clock::time_point released = BenchProbe::Clock::now();
+        const double cpuAtRelease = BenchProbe::cpuMs();
+        if (i == 0)
+            from = released;
+        BenchProbe::runUntil([this] { return menuStill(); }, 10000);
+        cpu += BenchProbe::cpuMs() - cpuAtRelease;
+        const BenchProbe::Clock::time_point stopped = BenchProbe::Clock::now();
+        const QList<BenchProbe::Clock::time_point> spun = m_probe.framesSince(released);
+        for (const auto &t : spun) {
+            if (t <= stopped)
+                frames.append(t);
+        }
+        // The drag back up, so that the next one starts from the same place.
+        BenchProbe::runFor(300);
+        QTest::mousePress(&m_window, Qt::LeftButton, Qt::NoModifier, p.toPoint());
+        QTest::mouseMove(&m_window, start.toPoint());
+        QTest::mouseMove(&m_window, start.toPoint() + QPoint(0, 1));
+        QTest::mouseRelease(&m_window, Qt::LeftButton, Qt::NoModifier, start.toPoint() + QPoint(0, 1));
+        BenchProbe::runUntil([this] { return menuStill(); }, 10000);
+        BenchProbe::runFor(300);
+    }
+    // Intervals within each spin only: the spans between spins are not frames of a moving menu.
+    FrameSpan span;
+    QList<double> intervals;
+    double seconds = 0;
+    for (int i = 1; i < frames.size(); ++i) {
+        const double d = BenchProbe::ms(frames.at(i - 1), frames.at(i));
+        if (d < 200) {
+            intervals.append(d);
+            seconds += d / 1000;
+        }
+    }
+    std::sort(intervals.begin(), intervals.end());
+    if (intervals.isEmpty()) {
+        std::fprintf(stderr, "application: the fling drew no frames\n");
+        return;
+    }
+    Q_UNUSED(from);
+    span.frames = int(frames.size());
+    span.medianMs = intervals.at(intervals.size() / 2);
+    span.p99Ms = intervals.at(qMin<qsizetype>(intervals.size() - 1, qsizetype(intervals.size() * 0.99)));
+    span.over25Ms = int(std::count_if(intervals.cbegin(), intervals.cend(), [](double d) { return d > 25; }));
+    m_report.put(QStringLiteral("moving.fps"), intervals.size() / seconds);
+    m_report.put(QStringLiteral("moving.median"), span.medianMs);
+    m_report.put(QStringLiteral("moving.p99"), span.p99Ms);
+    m_report.put(QStringLiteral("moving.over25"), span.over25Ms);
+    m_report.put(QStringLiteral("moving.cpuPerFrame"), cpu / span.frames);
+    m_report.put(QStringLiteral("moving.cpu"), cpu / (seconds * 10));
+}
+
+bool AppRun::menuStill() const
+{
+    for (const Helice *floor : {&m_main->Etage_RDC, &m_main->Etage_1, &m_main->Etage_2, &m_main->Etage_3}) {
+        if (floor->force > 0)
+            return false;
+    }
+    const float tilt = m_main->scene->findNode(QStringLiteral("CameraPivot")).eulerRotation().x();
+    return tilt >= -1 && tilt <= 1;
+}
+
+void AppRun::restMenu()
+{
+    BenchProbe::runFor(1000);
+    const FrameSpan rest = measureFor(&m_probe, 3000);
+    m_report.put(QStringLiteral("rest.fps"), rest.fps());
+    m_report.put(QStringLiteral("rest.cpu"), rest.cpuPercent());
+}
+
+QPointF AppRun::findPoint(const std::function<bool(const SceneNode &)> &wanted) const
+{
+    const int step = 12;
+    for (int y = step / 2; y < m_window.height(); y += step) {
+        for (int x = step / 2; x < m_window.width(); x += step) {
+            const PickHit hit = m_main->mouse.pick(QPointF(x, y));
+            if (hit.isValid() && wanted(hit.node))
+                return QPointF(x, y);
+        }
+    }
+    return QPointF(-1, -1);
+}
+
+void AppRun::click(const QPointF &position)
+{
+    QTest::mousePress(&m_window, Qt::LeftButton, Qt::NoModifier, position.toPoint());
+    QTest::mouseRelease(&m_window, Qt::LeftButton, Qt::NoModifier, position.toPoint());
+}

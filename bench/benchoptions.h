@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QSize>
+#include <chrono>
+
+// What the driver hands each part of the benchmark.
+struct BenchOptions
+{
+    QSize windowSize {1024, 768};
+    int rounds = 20;
+    // When the driver started this process, on the steady clock that every process shares.
+    std::chrono::steady_clock::time_point spawned = std::chrono::steady_clock::now();
+};
