@@ -40,14 +40,12 @@ bool AppRun::startUp()
     });
     m_window.show();
 
-    BenchProbe::Clock::time_point at;
-    if (m_probe.waitForFrameAfter(m_options.spawned, 30000, &at))
-        m_report.put(QStringLiteral("start.firstFrame"), BenchProbe::ms(m_options.spawned, at));
-    if (!BenchProbe::runUntil([&loaded] { return loaded; }, 60000)) {
+    if (!awaitStart(&m_probe, m_report, m_options.spawned, [&loaded] { return loaded; })) {
         std::fprintf(stderr, "application: the scene did not load\n");
         return false;
     }
     // Playing: the first picture of the intro has reached the plane and then the screen.
+    BenchProbe::Clock::time_point at;
     const bool playing = BenchProbe::runUntil(
         [this] { return m_main->videoPlane && m_main->videoPlane->hasFrame(); }, 20000);
     if (playing && m_probe.waitForFrameAfter(BenchProbe::Clock::now(), 5000, &at))
@@ -80,8 +78,8 @@ void AppRun::moveMenu()
     });
 
     // Three flings of the longest spin, each with a drag down that tilts the camera, which then levels.
-    QList<BenchProbe::Clock::time_point> frames;
-    BenchProbe::Clock::time_point from;
+    // Only the intervals within each spin count: the spans between spins are not frames of a moving menu.
+    QList<double> intervals;
     double cpu = 0;
     for (int i = 0; i < 3; ++i) {
         QTest::mousePress(&m_window, Qt::LeftButton, Qt::NoModifier, start.toPoint());
@@ -94,16 +92,12 @@ void AppRun::moveMenu()
         QTest::mouseRelease(&m_window, Qt::LeftButton, Qt::NoModifier, p.toPoint());
         const BenchProbe::Clock::time_point released = BenchProbe::Clock::now();
         const double cpuAtRelease = BenchProbe::cpuMs();
-        if (i == 0)
-            from = released;
         BenchProbe::runUntil([this] { return menuStill(); }, 10000);
         cpu += BenchProbe::cpuMs() - cpuAtRelease;
         const BenchProbe::Clock::time_point stopped = BenchProbe::Clock::now();
         const QList<BenchProbe::Clock::time_point> spun = m_probe.framesSince(released);
-        for (const auto &t : spun) {
-            if (t <= stopped)
-                frames.append(t);
-        }
+        for (int f = 1; f < spun.size() && spun.at(f) <= stopped; ++f)
+            intervals.append(BenchProbe::ms(spun.at(f - 1), spun.at(f)));
         // The drag back up, so that the next one starts from the same place.
         BenchProbe::runFor(300);
         QTest::mousePress(&m_window, Qt::LeftButton, Qt::NoModifier, p.toPoint());
@@ -113,33 +107,17 @@ void AppRun::moveMenu()
         BenchProbe::runUntil([this] { return menuStill(); }, 10000);
         BenchProbe::runFor(300);
     }
-    // Intervals within each spin only: the spans between spins are not frames of a moving menu.
-    FrameSpan span;
-    QList<double> intervals;
-    double seconds = 0;
-    for (int i = 1; i < frames.size(); ++i) {
-        const double d = BenchProbe::ms(frames.at(i - 1), frames.at(i));
-        if (d < 200) {
-            intervals.append(d);
-            seconds += d / 1000;
-        }
-    }
-    std::sort(intervals.begin(), intervals.end());
     if (intervals.isEmpty()) {
         std::fprintf(stderr, "application: the fling drew no frames\n");
         return;
     }
-    Q_UNUSED(from);
-    span.frames = int(frames.size());
-    span.medianMs = intervals.at(intervals.size() / 2);
-    span.p99Ms = intervals.at(qMin<qsizetype>(intervals.size() - 1, qsizetype(intervals.size() * 0.99)));
-    span.over25Ms = int(std::count_if(intervals.cbegin(), intervals.cend(), [](double d) { return d > 25; }));
-    m_report.put(QStringLiteral("moving.fps"), intervals.size() / seconds);
+    const FrameSpan span = FrameSpan::ofIntervals(intervals, cpu);
+    m_report.put(QStringLiteral("moving.fps"), span.fps());
     m_report.put(QStringLiteral("moving.median"), span.medianMs);
     m_report.put(QStringLiteral("moving.p99"), span.p99Ms);
     m_report.put(QStringLiteral("moving.over25"), span.over25Ms);
-    m_report.put(QStringLiteral("moving.cpuPerFrame"), cpu / span.frames);
-    m_report.put(QStringLiteral("moving.cpu"), cpu / (seconds * 10));
+    m_report.put(QStringLiteral("moving.cpuPerFrame"), span.cpuPerFrameMs());
+    m_report.put(QStringLiteral("moving.cpu"), span.cpuPercent());
 }
 
 bool AppRun::menuStill() const

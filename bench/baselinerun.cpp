@@ -24,10 +24,7 @@ int runBaseline(const BenchOptions &options, BenchReport &report)
     scene.load(QStringLiteral("ressources/turbine_mix_36.glb"));
     window.show();
 
-    BenchProbe::Clock::time_point firstFrame;
-    if (probe.waitForFrameAfter(options.spawned, 30000, &firstFrame))
-        report.put(QStringLiteral("start.firstFrame"), BenchProbe::ms(options.spawned, firstFrame));
-    if (!BenchProbe::runUntil([&loaded] { return loaded; }, 60000)) {
+    if (!awaitStart(&probe, report, options.spawned, [&loaded] { return loaded; })) {
         std::fprintf(stderr, "bare scene: the scene did not load\n");
         return 1;
     }

@@ -1,11 +1,14 @@
 #include "benchprobe.h"
 
+#include "benchreport.h"
+
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QFile>
 #include <QQuickWindow>
 #include <QTimer>
 #include <algorithm>
+#include <numeric>
 #include <ctime>
 #include <unistd.h>
 
@@ -88,17 +91,27 @@ bool BenchProbe::runUntil(const std::function<bool()> &done, int timeoutMs)
 FrameSpan FrameSpan::of(const QList<BenchProbe::Clock::time_point> &frames, BenchProbe::Clock::time_point from,
                         BenchProbe::Clock::time_point to, double cpuMs)
 {
-    FrameSpan span;
-    span.seconds = BenchProbe::ms(from, to) / 1000;
-    span.cpuMs = cpuMs;
     QList<double> intervals;
+    int count = 0;
     for (int i = 0; i < frames.size(); ++i) {
         if (frames.at(i) <= from || frames.at(i) > to)
             continue;
-        ++span.frames;
+        ++count;
         if (i > 0 && frames.at(i - 1) > from)
             intervals.append(BenchProbe::ms(frames.at(i - 1), frames.at(i)));
     }
+    FrameSpan span = ofIntervals(intervals, cpuMs);
+    span.frames = count;
+    span.seconds = BenchProbe::ms(from, to) / 1000;
+    return span;
+}
+
+FrameSpan FrameSpan::ofIntervals(QList<double> intervals, double cpuMs)
+{
+    FrameSpan span;
+    span.cpuMs = cpuMs;
+    span.frames = int(intervals.size());
+    span.seconds = std::accumulate(intervals.cbegin(), intervals.cend(), 0.0) / 1000;
     std::sort(intervals.begin(), intervals.end());
     if (!intervals.isEmpty()) {
         span.medianMs = intervals.at(intervals.size() / 2);
@@ -115,4 +128,13 @@ FrameSpan measureFor(BenchProbe *probe, int ms)
     BenchProbe::runFor(ms);
     const BenchProbe::Clock::time_point to = BenchProbe::Clock::now();
     return FrameSpan::of(probe->framesSince(from), from, to, BenchProbe::cpuMs() - cpu);
+}
+
+bool awaitStart(BenchProbe *probe, BenchReport &report, BenchProbe::Clock::time_point spawned,
+                const std::function<bool()> &loaded)
+{
+    BenchProbe::Clock::time_point at;
+    if (probe->waitForFrameAfter(spawned, 30000, &at))
+        report.put(QStringLiteral("start.firstFrame"), BenchProbe::ms(spawned, at));
+    return BenchProbe::runUntil(loaded, 60000);
 }

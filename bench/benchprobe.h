@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <chrono>
 
+class BenchReport;
 class QQuickWindow;
 
 // What the benchmark reads from its own process: a record of the window's swapped frames (taken on
@@ -54,9 +55,17 @@ struct FrameSpan
     double cpuPercent() const { return seconds > 0 ? cpuMs / (seconds * 10) : 0; }
     double cpuPerFrameMs() const { return frames > 0 ? cpuMs / frames : 0; }
 
+    // The frames swapped within (from, to].
     static FrameSpan of(const QList<BenchProbe::Clock::time_point> &frames, BenchProbe::Clock::time_point from,
                         BenchProbe::Clock::time_point to, double cpuMs);
+    // Frames given by their intervals alone (one frame each), over the sum of the intervals.
+    static FrameSpan ofIntervals(QList<double> intervals, double cpuMs);
 };
+
+// Puts the delay from `spawned` to the window's first frame as "start.firstFrame", then waits for
+// `loaded`; false when it does not come within a minute.
+bool awaitStart(BenchProbe *probe, BenchReport &report, BenchProbe::Clock::time_point spawned,
+                const std::function<bool()> &loaded);
 
 // Measures the frames and CPU of the window while events run for `ms` milliseconds.
 FrameSpan measureFor(BenchProbe *probe, int ms);
