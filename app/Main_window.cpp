@@ -4,6 +4,7 @@
 #include "accelerometer.h"
 #include "debuglog.h"
 #include "displaylist.h"
+#include "freedmemory.h"
 #include "sound.h"
 #include "soundchannel.h"
 
@@ -41,6 +42,8 @@ void Main::onBackToMenu()
     resume3D();
     if (soundChannelHelico)
         soundChannelHelico->stop();
+    // What the page let go of, once its deferred deletions have run.
+    FreedMemory::releaseSoon();
     qCDebug(lcVantrel).noquote() << "4: back to menu";
 }
 
