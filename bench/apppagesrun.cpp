@@ -129,6 +129,8 @@ bool AppRun::openPages()
             const QString tapKey
                 = round < 2 ? QStringLiteral("tap.%1.%2").arg(kind.key).arg(round + 1) : QString();
             QQuickItem *page = openPage(kind, tapKey);
+            if (round == 0)
+                shoot(QStringLiteral("page-") + kind.key);
             if (round == 0 && &kind == &kinds.first() && page) {
                 BenchProbe::runFor(1000);
                 const FrameSpan idle = measureFor(&m_probe, 3000);

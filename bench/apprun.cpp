@@ -3,6 +3,7 @@
 #include "Main.h"
 #include "benchreport.h"
 
+#include <QDir>
 #include <QTest>
 #include <cstdio>
 
@@ -68,6 +69,7 @@ void AppRun::endIntro()
     // Past the floor hint that follows the intro (3 s, then 3.1 s), so that the menu comes to rest.
     BenchProbe::runFor(7000);
     m_report.put(QStringLiteral("mem.afterIntro"), BenchProbe::residentMb());
+    shoot(QStringLiteral("menu"));
 }
 
 void AppRun::moveMenu()
@@ -155,4 +157,12 @@ void AppRun::click(const QPointF &position)
 {
     QTest::mousePress(&m_window, Qt::LeftButton, Qt::NoModifier, position.toPoint());
     QTest::mouseRelease(&m_window, Qt::LeftButton, Qt::NoModifier, position.toPoint());
+}
+
+void AppRun::shoot(const QString &name)
+{
+    if (m_options.shotsDir.isEmpty())
+        return;
+    QDir().mkpath(m_options.shotsDir);
+    m_window.grabWindow().save(QDir(m_options.shotsDir).filePath(name + QStringLiteral(".png")));
 }

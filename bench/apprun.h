@@ -49,6 +49,8 @@ private:
     void closePage(QQuickItem *page);
     QQuickItem *visiblePage() const;
     void click(const QPointF &position);
+    // Saves what the window shows as `name`.png where the options ask for it.
+    void shoot(const QString &name);
 
     BenchOptions m_options;
     BenchReport &m_report;

@@ -43,9 +43,12 @@ int main(int argc, char *argv[])
                                   QStringLiteral("1024x768"));
     const QCommandLineOption rounds(QStringLiteral("rounds"), QStringLiteral("Rounds of every page after the first."),
                                     QStringLiteral("count"), QStringLiteral("20"));
+    const QCommandLineOption shots(QStringLiteral("shots"),
+                                   QStringLiteral("Save what the window shows at each stage (PNG) into a folder."),
+                                   QStringLiteral("folder"));
     const QCommandLineOption part(QStringLiteral("part"), QStringLiteral("Internal: app or bare."), QStringLiteral("part"));
     const QCommandLineOption spawned(QStringLiteral("spawned"), QStringLiteral("Internal."), QStringLiteral("ns"));
-    parser.addOptions({size, rounds, part, spawned});
+    parser.addOptions({size, rounds, shots, part, spawned});
     parser.process(app);
 
     BenchOptions options;
@@ -53,6 +56,7 @@ int main(int argc, char *argv[])
     if (wh.size() == 2 && wh.at(0).toInt() > 0 && wh.at(1).toInt() > 0)
         options.windowSize = QSize(wh.at(0).toInt(), wh.at(1).toInt());
     options.rounds = qMax(1, parser.value(rounds).toInt());
+    options.shotsDir = parser.value(shots);
     options.spawned = started;
     if (parser.isSet(spawned))
         options.spawned = std::chrono::steady_clock::time_point(std::chrono::nanoseconds(parser.value(spawned).toLongLong()));
@@ -65,8 +69,10 @@ int main(int argc, char *argv[])
         return run.run();
     }
 
-    const QStringList forwarded{QStringLiteral("--size"), parser.value(size), QStringLiteral("--rounds"),
-                                QString::number(options.rounds)};
+    QStringList forwarded{QStringLiteral("--size"), parser.value(size), QStringLiteral("--rounds"),
+                          QString::number(options.rounds)};
+    if (!options.shotsDir.isEmpty())
+        forwarded << QStringLiteral("--shots") << options.shotsDir;
     bool bareOk = false;
     bool appOk = false;
     const BenchReport bare = runPart(QStringLiteral("bare"), forwarded, &bareOk);
