@@ -7,6 +7,7 @@
 #include "displaylist.h"
 
 #include <QTest>
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -89,8 +90,12 @@ QQuickItem *AppRun::openPage(const PageKind &kind, const QString &tapKey)
     QTest::mouseRelease(&m_window, Qt::LeftButton, Qt::NoModifier, point.toPoint());
     BenchProbe::runUntil([&seen] { return seen; }, 10000);
     BenchProbe::Clock::time_point shown;
-    if (seen && m_probe.waitForFrameAfter(fading, 5000, &shown) && !tapKey.isEmpty())
+    if (seen && m_probe.waitForFrameAfter(fading, 5000, &shown) && !tapKey.isEmpty()) {
         m_report.put(tapKey, BenchProbe::ms(released, shown));
+        const QList<BenchProbe::Clock::time_point> drawn = m_probe.framesSince(released);
+        const int before = int(std::count_if(drawn.cbegin(), drawn.cend(), [shown](const auto &t) { return t < shown; }));
+        m_mostFramesBeforeFade = qMax(m_mostFramesBeforeFade, before);
+    }
     QObject::disconnect(watch);
     QQuickItem *page = visiblePage();
     if (!page) {
@@ -141,6 +146,8 @@ bool AppRun::openPages()
         }
         if (round == 0)
             m_report.put(QStringLiteral("mem.afterPages"), BenchProbe::residentMb());
+        if (round == 1)
+            m_report.put(QStringLiteral("tap.framesBefore"), m_mostFramesBeforeFade);
     }
     const double after = BenchProbe::residentMb();
     m_report.put(QStringLiteral("mem.afterRounds"), after);

@@ -63,9 +63,12 @@ void AppRun::endIntro()
     QTest::mousePress(&m_window, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
     const BenchProbe::Clock::time_point released = BenchProbe::Clock::now();
     QTest::mouseRelease(&m_window, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+    // A frame that the window was drawing while the release ran still shows the intro.
+    const BenchProbe::Clock::time_point handled = BenchProbe::Clock::now();
     BenchProbe::Clock::time_point at;
-    if (m_probe.waitForFrameAfter(released, 5000, &at))
+    if (m_probe.waitForFrameAfter(handled, 5000, &at))
         m_report.put(QStringLiteral("start.menuFrame"), BenchProbe::ms(released, at));
+    m_report.put(QStringLiteral("start.introRelease"), BenchProbe::ms(released, handled));
     // Past the floor hint that follows the intro (3 s, then 3.1 s), so that the menu comes to rest.
     BenchProbe::runFor(7000);
     m_report.put(QStringLiteral("mem.afterIntro"), BenchProbe::residentMb());

@@ -57,4 +57,6 @@ private:
     QQuickWindow m_window;
     BenchProbe m_probe;
     std::unique_ptr<Main> m_main;
+    // Over the first two openings of every page: the most frames drawn between a tap and its fade's first.
+    int m_mostFramesBeforeFade = 0;
 };

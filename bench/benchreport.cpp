@@ -19,7 +19,8 @@ const Row Rows[] = {
     {"start-up: process start to first frame", "start.firstFrame", "ms", ""},
     {"start-up: process start to scene loaded", "start.sceneLoaded", "ms", ""},
     {"start-up: process start to intro playing", "start.introPlaying", "ms", ""},
-    {"start-up: intro end to first frame of the menu", "start.menuFrame", "ms", ""},
+    {"start-up: intro end (tap) handled", "start.introRelease", "ms", ""},
+    {"start-up: intro end (tap) to first frame of the menu", "start.menuFrame", "ms", ""},
     {"menu moving (fling, levelling): frames a second", "moving.fps", "/s", "60 +- 2"},
     {"menu moving: median frame interval", "moving.median", "ms", ""},
     {"menu moving: 99th percentile frame interval", "moving.p99", "ms", ""},
@@ -40,6 +41,7 @@ const Row Rows[] = {
     {"tap to first fade frame: range page, second", "tap.range.2", "ms", "<= 1 frame"},
     {"tap to first fade frame: product page, first", "tap.product.1", "ms", "<= 1 frame"},
     {"tap to first fade frame: product page, second", "tap.product.2", "ms", "<= 1 frame"},
+    {"tap to first fade frame: most frames drawn in between", "tap.framesBefore", "", "0"},
     // Map rows go here once the station map exists: frame interval while panning and wheel-zooming
     // over cached tiles ("map.pan.median", "map.pan.p99", "map.zoom.median") and the time to fill the
     // view from local tiles ("map.fill").
