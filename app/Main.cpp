@@ -48,6 +48,8 @@ Main::Main(QQuickWindow *window)
     LoaderLogoProduit = new ImageLoader(this);
     sonClic = new Sound(this);
     soundChannelClic = new SoundChannel(this);
+    sonHelico = new Sound(this);
+    sonHelico->load(QStringLiteral("ressources/sons/helico.mp3"));
     if (window) {
         window->setColor(Qt::black);
         // The first layout needs the window's size; without a window manager nothing else gives it one.

@@ -25,6 +25,7 @@ class PointerEvent;
 class Sound;
 class SoundChannel;
 class StationMap;
+class TextField;
 class TextLoader;
 class VideoPlaneProvider;
 class QImage;
@@ -103,6 +104,14 @@ public:
     // Release on the channel button: the maker's channel page.
     void navigateURLyoutube();
 
+    // The map page over the paused menu, with a new station map in its holder.
+    void afficheGeoloc();
+    // Releases on the map page's filter icons, zoom buttons and view switch.
+    void onClicIconeGeoloc(PointerEvent &e);
+    void onClicGeolocMoins();
+    void onClicGeolocPlus();
+    void onClicGeolocView();
+
     // The range or product page of a blade, by its kind.
     void affichePale(const Pale &pale);
     // Opens a range: the carousel, dots, big picture and hot points of its active option, then the hint.
@@ -126,6 +135,26 @@ public:
     // The two halves of the pulse of the hint hand at the range's right arrow.
     void HelperMenu();
     void HelperMenuFade();
+    // Opens the configurator for a mission (lower case): start weight and class, the mission's pictures,
+    // title, helicopter loop, the fade-in and, a second later, the hint at the +500 button.
+    void init_PageConfig(const QString &mission);
+    // Release on validate: the engine for the class, engine count and weight, shown in the bubble.
+    void onValidateConfig();
+    // Release on the bubble: the marketing page of the mission and the engine chosen.
+    void onClicBulle();
+    void onBackMarketing();
+    // Release on take-off: the helicopter leaves, and the marketing page fades out after 2 s.
+    void onTakeOffMarketing();
+    void FinAnimHelico();
+    // The two halves of the pulses of the hint hand at the +500 button and over the bubble.
+    void HelperConfig();
+    void HelperConfigFade();
+    void HelperValidate();
+    void HelperValidateFade();
+    // The entry (1 to 6) of the engine table recommended for a class, engine count and weight in kg.
+    static unsigned engineEntryFor(const QString &typeHelico, bool isTwinEngine, qint64 kg);
+    // "ressources/missions/<m>/<m>_" followed by the file part.
+    static QString missionPicture(const QString &mission, const QString &filePart);
     QQuickItem *resizeClip(QQuickItem *item, double q);
     QQuickItem *reduireTaille(QQuickItem *picture, double q);
     // The fixed caption of a product page by its background path; null for every other page.
@@ -192,7 +221,16 @@ private:
     QQuickItem *overlayChild(const QString &name) const;
     QQuickItem *overlayChild(const QString &page, const QString &name) const;
     void wireButtons();
+    void wireMapControls();
     void preloadConfigurator();
+    // Requests the mission's pictures into the named holders of the configurator, in that order.
+    void loadMissionPictures(const QString &mission, const QStringList &holders);
+    // A text of the configurator, directly in the page or inside one of its windows.
+    TextField *configText(const QString &window, const QString &name = {}) const;
+    void showConfigTitle(bool shown);
+    // One pass of a hint pulse: the hand shows at `at`, brightens over 1 s, then `fade` runs.
+    void pulseHelper(const QPointF &at, void (Main::*fade)());
+    void fadeHelper(void (Main::*again)());
     QStringList missingSceneNames() const;
     void showDebugText(const QString &text);
     void parkView();

@@ -58,10 +58,10 @@ void Main::routeTap(const QString &name)
             return;
         }
     }
-    // The map page and the configurator are opened by this rule and the last one; until those pages are
-    // built, their rules only end the routing.
-    if (startsWith(name, MapBladePrefix))
+    if (startsWith(name, MapBladePrefix)) {
+        afficheGeoloc();
         return;
+    }
     if (startsWith(name, NewsBladePrefix)) {
         AffichePageEvent();
         pause3D();
@@ -83,8 +83,14 @@ void Main::routeTap(const QString &name)
             return;
         }
     }
-    if (startsWith(name, MissionBladePrefix) && !missionName(name).isNull())
-        return;
+    if (startsWith(name, MissionBladePrefix)) {
+        const QString mission = missionName(name);
+        if (mission.isNull())
+            return;
+        init_PageConfig(mission);
+        pause3D();
+        objetClique.clear();
+    }
 }
 
 void Main::openImagePage(const PaleServiceImage &set, const QString &name)

@@ -1,13 +1,9 @@
 #include "Main.h"
 
 #include "GUI.h"
-#include "GUI_PageConfig.h"
-#include "bulle_moteur.h"
 #include "debuglog.h"
 #include "displayevents.h"
 #include "displaylist.h"
-#include "holder_fixe.h"
-#include "holder_simple.h"
 
 namespace {
 
@@ -23,13 +19,24 @@ struct Wire
 
 void Main::wireButtons()
 {
+    wireMapControls();
     const QString close = QStringLiteral("close_instance");
     // In the order the rows are attached; the page's own handler on the same button was added first.
     const Wire wiring[] = {
         {{QStringLiteral("page_geoloc_instance"), QStringLiteral("bandeau_geoloc"), close},
          PointerEvent::Press,
          &Main::onBackToMenu},
+        {{QStringLiteral("page_config_instance"), QStringLiteral("bandeau"), QStringLiteral("validate")},
+         PointerEvent::Release,
+         &Main::onValidateConfig},
+        {{QStringLiteral("page_config_instance"), QStringLiteral("bulle_moteur")},
+         PointerEvent::Release,
+         &Main::onClicBulle},
         {{QStringLiteral("page_config_instance"), close}, PointerEvent::Release, &Main::onBackToMenu},
+        {{QStringLiteral("page_marketing_instance"), close}, PointerEvent::Release, &Main::onBackMarketing},
+        {{QStringLiteral("page_marketing_instance"), QStringLiteral("take_off_instance")},
+         PointerEvent::Release,
+         &Main::onTakeOffMarketing},
         {{QStringLiteral("page_menu_instance"), QStringLiteral("fleche_droite")},
          PointerEvent::Release,
          &Main::onClicFlecheDroite},
@@ -55,25 +62,4 @@ void Main::wireButtons()
         }
         DisplayEvents::addListener(button, wire.event, this, wire.handler);
     }
-}
-
-void Main::preloadConfigurator()
-{
-    GUI_PageConfig *config = gui ? gui->page_config_instance() : nullptr;
-    if (!config)
-        return;
-    const QString prefix = QStringLiteral("ressources/missions/%1/%1_").arg(mission_en_cours);
-    const std::pair<const char *, const char *> fixed[] = {{"holder_heavy", "heavy_Main.1.png"},
-                                                           {"holder_medheavy", "mediumheavy_Main.1.png"},
-                                                           {"holder_medlight", "mediumlight_Main.1.png"},
-                                                           {"holder_light", "light_Main.1.png"},
-                                                           {"holder_background", "background.jpg"}};
-    for (const auto &[holder, file] : fixed) {
-        if (holder_fixe *item = config->holder(QLatin1String(holder)))
-            item->loadImage(prefix + QLatin1String(file));
-    }
-    if (holder_simple *pax = config->pax_holder())
-        pax->loadImage(prefix + QStringLiteral("pax.png"));
-    if (bulle_moteur *bulle = config->bulle())
-        bulle->LoadImage(QStringLiteral("ressources/moteurs/belmo/miniature_bulle_belmo.png"));
 }

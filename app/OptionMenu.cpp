@@ -15,14 +15,6 @@ void OptionMenu::ParseXML(QXmlStreamReader &xml)
     image_maxi = ContentReader::resourcePath(ContentReader::attribute(xml, "imageMaxi"));
     pos_x = ContentReader::wholeNumber(ContentReader::attribute(xml, "x"));
     pos_y = ContentReader::wholeNumber(ContentReader::attribute(xml, "y"));
-    // Only the first "Page_Produit" counts; without one the option keeps an empty page.
-    bool pageRead = false;
-    while (xml.readNextStartElement()) {
-        if (!pageRead && xml.name() == u"Page_Produit") {
-            produit.ParseXML(xml);
-            pageRead = true;
-        } else {
-            xml.skipCurrentElement();
-        }
-    }
+    // Without a "Page_Produit" the option keeps an empty page.
+    produit.readFirstIn(xml);
 }

@@ -23,3 +23,16 @@ void PageProduit::ParseXML(QXmlStreamReader &xml)
         }
     }
 }
+
+void PageProduit::readFirstIn(QXmlStreamReader &xml)
+{
+    bool pageRead = false;
+    while (xml.readNextStartElement()) {
+        if (!pageRead && xml.name() == u"Page_Produit") {
+            ParseXML(xml);
+            pageRead = true;
+        } else {
+            xml.skipCurrentElement();
+        }
+    }
+}

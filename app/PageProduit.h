@@ -16,6 +16,9 @@ public:
 
     // Reads the "Page_Produit" element the reader stands on, up to its end.
     void ParseXML(QXmlStreamReader &xml);
+    // Reads the first "Page_Produit" among the children of the element the reader stands on and skips
+    // the rest, up to that element's end.
+    void readFirstIn(QXmlStreamReader &xml);
 
     QString BackgroundImage;
     // The bare "ressources/" when the page has no logo.

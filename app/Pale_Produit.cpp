@@ -15,13 +15,5 @@ void Pale_Produit::ParseXML(QXmlStreamReader &xml)
     qCDebug(lcVantrel).noquote() << "pale_produit : modele :" << name;
     setModele(name);
     // Without a "Page_Produit" the blade keeps an empty page (no background, no logo, no hot points).
-    bool pageRead = false;
-    while (xml.readNextStartElement()) {
-        if (!pageRead && xml.name() == u"Page_Produit") {
-            produit.ParseXML(xml);
-            pageRead = true;
-        } else {
-            xml.skipCurrentElement();
-        }
-    }
+    produit.readFirstIn(xml);
 }

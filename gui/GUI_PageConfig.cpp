@@ -2,6 +2,7 @@
 
 #include "bulle_moteur.h"
 #include "displaylist.h"
+#include "displaytransform.h"
 #include "holder_fixe.h"
 #include "holder_simple.h"
 #include "pagelayout.h"
@@ -156,18 +157,23 @@ void GUI_PageConfig::layout()
 
 void GUI_PageConfig::ReplaceHelico()
 {
-    onWindowResize();
-    const char *classes[] = {"light", "medlight", "medheavy", "heavy"};
-    for (const char *c : classes) {
+    QList<QQuickItem *> helicopters;
+    for (const char *c : {"light", "medlight", "medheavy", "heavy"}) {
         for (QQuickItem *item : {child(this, QStringLiteral("holder_%1").arg(QLatin1String(c))),
                                  child(this, QStringLiteral("helice_%1_instance").arg(QLatin1String(c)))}) {
             if (!item)
                 continue;
             Tween::killTweensOf(item);
+            if (DisplayTransform *turn = DisplayTransform::find(item))
+                Tween::killTweensOf(turn);
+            // Upright before the layout: a tilted box would fit the picture smaller than at home.
             DisplayList::setRotation(item, 0);
-            item->setOpacity(0);
+            helicopters.append(item);
         }
     }
+    onWindowResize();
+    for (QQuickItem *item : std::as_const(helicopters))
+        item->setOpacity(0);
     if (bulle_moteur *bubble = bulle())
         bubble->setVisible(false);
 }
@@ -180,23 +186,23 @@ void GUI_PageConfig::onClose()
 
 void GUI_PageConfig::FadeIn(QQuickItem *item, double seconds)
 {
-    if (!item || (item->isVisible() && item->opacity() >= 1))
+    if (!item || (isShown(item) && item->opacity() >= 1))
         return;
-    item->setVisible(true);
+    setShown(item, true);
     item->setOpacity(0);
     Tween::to(item, seconds, {{"opacity", 1}});
 }
 
 void GUI_PageConfig::FadeOut(QQuickItem *item, double seconds)
 {
-    if (!item || !item->isVisible())
+    if (!item || !isShown(item))
         return;
     QPointer<QQuickItem> guarded(item);
     TweenOptions options;
     options.onComplete = [guarded] {
         if (!guarded)
             return;
-        guarded->setVisible(false);
+        setShown(guarded, false);
         guarded->setOpacity(1);
     };
     Tween::to(item, seconds, {{"opacity", 0}}, options);

@@ -31,6 +31,13 @@ public:
 
     // Puts the helicopters back home, transparent, and hides the bubble.
     void ReplaceHelico();
+    // The take-off of the current class's helicopter and its rotor: a 5 degree tilt over 0.75 s, a
+    // flight out to the left over 1.25 s, then back home, fading in with the title and phrase over 0.75 s.
+    void TakeOff();
+    void TakeOff(PointerEvent &) { TakeOff(); }
+    void FinRotateHelico();
+    void FinAnimHelico();
+    void reFadeHelicos();
     // The configurator's own fades: the fade-in restarts from transparent unless the item is
     // visible and fully opaque.
     static void FadeIn(QQuickItem *item, double seconds);
@@ -109,6 +116,8 @@ protected:
 
 private:
     void placeHolders();
+    QQuickItem *flyingPicture() const;
+    QQuickItem *flyingRotor() const;
     void wireControls();
     void setUpRules();
     void playClic();

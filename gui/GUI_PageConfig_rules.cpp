@@ -192,8 +192,7 @@ void GUI_PageConfig::updateScreen()
     for (const char *c : {"light", "medlight", "medheavy", "heavy"}) {
         for (const QString &name : {QStringLiteral("holder_%1").arg(QLatin1String(c)),
                                     QStringLiteral("helice_%1_instance").arg(QLatin1String(c))}) {
-            if (QQuickItem *item = child(this, name))
-                item->setVisible(false);
+            setShown(child(this, name), false);
         }
     }
     lightRadios(false, false);

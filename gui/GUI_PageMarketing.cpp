@@ -106,12 +106,7 @@ void GUI_PageMarketing::setUp()
             backdrop->setOpacity(BACKDROP_OPACITY);
     }
 
-    glow = new GlowFilter(this);
-    glow->setColor(QColor(0xFF, 0xFF, 0xFF));
-    glow->setOpacity(0.75);
-    glow->setBlurX(15);
-    glow->setBlurY(15);
-    glow->setQuality(GlowFilter::Medium);
+    glow = whiteGlow();
     if (moteur_holder)
         glow->apply(moteur_holder);
 }

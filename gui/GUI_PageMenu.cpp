@@ -78,12 +78,7 @@ void GUI_PageMenu::setUp()
         qCDebug(lcVantrel) << objectName() << "has no carousel";
     }
 
-    glow = new GlowFilter(this);
-    glow->setColor(QColor(0xFF, 0xFF, 0xFF));
-    glow->setOpacity(0.75);
-    glow->setBlurX(15);
-    glow->setBlurY(15);
-    glow->setQuality(GlowFilter::Medium);
+    glow = whiteGlow();
     glow->apply(part(QStringLiteral("bg_holder_instance")));
 
     onWindowResize();

@@ -23,7 +23,8 @@ void holder_fixe::loadImage(const QString &url)
         image->deleteLater();
         image = nullptr;
     }
-    isVisible = QQuickItem::isVisible();
+    // Its own flag: an opening requests the pictures while the page itself is still hidden.
+    isVisible = DisplayList::isShown(this);
     isMedLight = url == QLatin1String("ressources/missions/offshore/offshore_mediumlight_Main.1.png")
         || url == QLatin1String("ressources/missions/sar/sar_mediumlight_Main.1.png");
     loader->load(url);
@@ -41,7 +42,7 @@ void holder_fixe::onLoaded(const QImage &picture)
     onWindowResize();
     if (isVisible) {
         setOpacity(0);
-        setVisible(true);
+        DisplayList::setShown(this, true);
         Tween::to(this, 0.5, {{"opacity", 1}});
     }
 }

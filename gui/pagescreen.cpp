@@ -3,6 +3,7 @@
 #include "debuglog.h"
 #include "displayevents.h"
 #include "displaylist.h"
+#include "glowfilter.h"
 #include "pagelayout.h"
 #include "sound.h"
 
@@ -48,4 +49,15 @@ void PageScreen::closeOn(QQuickItem *button, PointerEvent::Kind kind)
         return;
     DisplayEvents::setButtonMode(button, true);
     DisplayEvents::addListener(button, kind, this, &PageScreen::onClose);
+}
+
+GlowFilter *PageScreen::whiteGlow()
+{
+    auto *glow = new GlowFilter(this);
+    glow->setColor(QColor(0xFF, 0xFF, 0xFF));
+    glow->setOpacity(0.75);
+    glow->setBlurX(15);
+    glow->setBlurY(15);
+    glow->setQuality(GlowFilter::Medium);
+    return glow;
 }

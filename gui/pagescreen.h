@@ -4,6 +4,7 @@
 
 #include <QQuickItem>
 
+class GlowFilter;
 class Sound;
 
 // What every page screen of the overlay shares: its set-up once the artwork has made it, its
@@ -38,4 +39,6 @@ protected:
     void loadClic();
     // Makes `button` a button whose press or release runs onClose().
     void closeOn(QQuickItem *button, PointerEvent::Kind kind);
+    // The soft white glow the pages put on their main picture, owned by the page and applied to nothing yet.
+    GlowFilter *whiteGlow();
 };

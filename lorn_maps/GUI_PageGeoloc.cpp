@@ -3,23 +3,9 @@
 #include "debuglog.h"
 #include "displayevents.h"
 #include "displaylist.h"
-#include "stage.h"
+#include "windowsize.h"
 
 using namespace DisplayList;
-
-namespace {
-
-qreal windowWidth()
-{
-    return Stage::instance() ? Stage::instance()->width() : 0;
-}
-
-qreal windowHeight()
-{
-    return Stage::instance() ? Stage::instance()->height() : 0;
-}
-
-} // namespace
 
 GUI_PageGeoloc::GUI_PageGeoloc(QQuickItem *parent)
     : QQuickItem(parent)
@@ -43,17 +29,10 @@ void GUI_PageGeoloc::componentComplete()
         DisplayEvents::setButtonMode(close, true);
         DisplayEvents::addListener(close, PointerEvent::Press, this, &GUI_PageGeoloc::onClose);
     }
-    const QStringList buttons = {QStringLiteral("zoom_moins_instance"), QStringLiteral("zoom_plus_instance"),
-                                 QStringLiteral("switch_view_instance")};
-    for (const QString &name : buttons) {
-        if (QQuickItem *button = child(this, name))
+    // The filter icons and the view switch set up their own button mode.
+    for (const char *name : {"zoom_moins_instance", "zoom_plus_instance"}) {
+        if (QQuickItem *button = child(this, QLatin1String(name)))
             DisplayEvents::setButtonMode(button, true);
-    }
-    if (banner) {
-        for (const char *icon : {"icone_all", "icone_sales", "icone_field_rep", "icone_maintenance"}) {
-            if (QQuickItem *item = child(banner, QLatin1String(icon)))
-                DisplayEvents::setButtonMode(item, true);
-        }
     }
 }
 
@@ -64,8 +43,8 @@ void GUI_PageGeoloc::onClose()
 
 void GUI_PageGeoloc::onWindowResize()
 {
-    const qreal W = windowWidth();
-    const qreal H = windowHeight();
+    const qreal W = WindowSize::width();
+    const qreal H = WindowSize::height();
     if (W <= 0 || H <= 0) {
         qCDebug(lcVantrel) << "map page layout skipped: no window size yet";
         emit laidOut();

@@ -16,10 +16,10 @@ GUI_PageConfig {
     HolderFixe { objectName: "holder_medlight" }
     HolderFixe { objectName: "holder_medheavy" }
     HolderFixe { objectName: "holder_heavy" }
-    Item { objectName: "helice_light_instance" }
-    Item { objectName: "helice_medlight_instance" }
-    Item { objectName: "helice_medheavy_instance" }
-    Item { objectName: "helice_heavy_instance" }
+    HeliceHeavy { objectName: "helice_light_instance"; picture: "ressources/gui/helice_light.png" }
+    HeliceHeavy { objectName: "helice_medlight_instance"; picture: "ressources/gui/helice_medlight.png" }
+    HeliceHeavy { objectName: "helice_medheavy_instance"; picture: "ressources/gui/helice_medheavy.png" }
+    HeliceHeavy { objectName: "helice_heavy_instance"; picture: "ressources/gui/helice_heavy.png" }
     Text {
         objectName: "text_mission"
         x: 90; y: 70; width: 1024; height: 64
@@ -125,23 +125,23 @@ GUI_PageConfig {
             text: "PASSENGERS"
             font.family: "Open Sans"; font.pixelSize: 40; font.bold: true; color: "#0a2342"
         }
-        HolderSimple { objectName: "pax_holder"; x: 30; y: 100 }
-        StepButton { objectName: "moins"; x: 250; y: 160; sign: "-" }
+        HolderSimple { objectName: "pax_holder"; x: 20; y: 100 }
+        StepButton { objectName: "moins"; x: 330; y: 160; sign: "-" }
         Text {
             objectName: "current_pax"
-            x: 340; y: 160; width: 80; height: 80
+            x: 410; y: 160; width: 62; height: 80
             horizontalAlignment: Text.AlignRight; verticalAlignment: Text.AlignVCenter
             text: "0"
             font.family: "Open Sans"; font.pixelSize: 52; font.bold: true; color: "#0a2342"
         }
         Text {
             objectName: "max_pax"
-            x: 420; y: 160; width: 80; height: 80
+            x: 474; y: 160; width: 54; height: 80
             verticalAlignment: Text.AlignVCenter
             text: "/8"
             font.family: "Open Sans"; font.pixelSize: 36; color: "#5b6b7d"
         }
-        StepButton { objectName: "plus"; x: 505; y: 160; sign: "+" }
+        StepButton { objectName: "plus"; x: 528; y: 160; sign: "+" }
     }
     Item {
         objectName: "fenetre_weight"
@@ -204,6 +204,16 @@ GUI_PageConfig {
                 }
             }
         }
+    }
+
+    // A rotor overlay: the turning rotors of one class's helicopter. It spans the whole design space
+    // like the helicopter's own picture, so that both take the same box; its picture is the band of
+    // that space where the rotors turn. It never takes the pointer.
+    component HeliceHeavy: Item {
+        property alias picture: rotors.source
+        enabled: false
+        Rectangle { width: 2048; height: 1536; color: "transparent" }
+        Picture { id: rotors; x: 400; y: 150 }
     }
 
     // A weight or passenger step: lit while the pointer is over it and just after a release.

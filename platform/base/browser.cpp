@@ -1,13 +1,10 @@
 #include "browser.h"
 
+#include "backendslot.h"
 #include "debuglog.h"
 
 #include <QDesktopServices>
 #include <QUrl>
-
-namespace {
-Browser *installedBrowser = nullptr;
-}
 
 bool Browser::open(const QString &address)
 {
@@ -15,7 +12,7 @@ bool Browser::open(const QString &address)
     const QString scheme = url.scheme().toLower();
     if (!url.isValid() || url.host().isEmpty()
         || (scheme != QLatin1String("http") && scheme != QLatin1String("https"))) {
-        qCDebug(lcVantrel) << "browser: refused address" << address;
+        qCDebug(lcBrowser) << "refused browser address" << address;
         return false;
     }
     return launch(url.toString());
@@ -23,16 +20,12 @@ bool Browser::open(const QString &address)
 
 Browser *Browser::instance()
 {
-    if (!installedBrowser) {
-        static DesktopBrowser desktop;
-        installedBrowser = &desktop;
-    }
-    return installedBrowser;
+    return BackendSlot<Browser, DesktopBrowser>::get();
 }
 
 void Browser::setInstance(Browser *browser)
 {
-    installedBrowser = browser;
+    BackendSlot<Browser, DesktopBrowser>::set(browser);
 }
 
 bool DesktopBrowser::launch(const QString &address)

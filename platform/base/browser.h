@@ -10,7 +10,7 @@ public:
     // Returns whether the address was handed to the browser.
     bool open(const QString &address);
 
-    // The browser every caller uses; tests install a fake.
+    // The browser every caller uses: the desktop's unless a test installed a fake; nullptr puts it back.
     static Browser *instance();
     static void setInstance(Browser *browser);
 

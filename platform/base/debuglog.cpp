@@ -1,62 +1,10 @@
 #include "debuglog.h"
 
-#include <QMutex>
-
 Q_LOGGING_CATEGORY(lcVantrel, "vantrel")
-
-namespace {
-
-QMutex captureMutex;
-QStringList capturedLines;
-int captureDepth = 0;
-QtMessageHandler previousHandler = nullptr;
-
-void captureHandler(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    if (context.category && qstrcmp(context.category, lcVantrel().categoryName()) == 0) {
-        QMutexLocker lock(&captureMutex);
-        capturedLines.append(message);
-    }
-    if (previousHandler)
-        previousHandler(type, context, message);
-}
-
-} // namespace
-
-DebugLogCapture::DebugLogCapture()
-{
-    QMutexLocker lock(&captureMutex);
-    if (captureDepth++ == 0) {
-        capturedLines.clear();
-        previousHandler = qInstallMessageHandler(captureHandler);
-    }
-}
-
-DebugLogCapture::~DebugLogCapture()
-{
-    QMutexLocker lock(&captureMutex);
-    if (--captureDepth == 0)
-        qInstallMessageHandler(previousHandler);
-}
-
-QStringList DebugLogCapture::lines() const
-{
-    QMutexLocker lock(&captureMutex);
-    return capturedLines;
-}
-
-bool DebugLogCapture::contains(const QString &text) const
-{
-    const QStringList all = lines();
-    for (const QString &line : all) {
-        if (line.contains(text))
-            return true;
-    }
-    return false;
-}
-
-void DebugLogCapture::clear()
-{
-    QMutexLocker lock(&captureMutex);
-    capturedLines.clear();
-}
+Q_LOGGING_CATEGORY(lcBrowser, "vantrel.browser")
+Q_LOGGING_CATEGORY(lcDisplay, "vantrel.display")
+Q_LOGGING_CATEGORY(lcLoading, "vantrel.loading")
+Q_LOGGING_CATEGORY(lcMedia, "vantrel.media")
+Q_LOGGING_CATEGORY(lcScene3d, "vantrel.scene3d")
+Q_LOGGING_CATEGORY(lcSensors, "vantrel.sensors")
+Q_LOGGING_CATEGORY(lcTween, "vantrel.tween")

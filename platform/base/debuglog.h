@@ -1,22 +1,15 @@
 #pragma once
 
 #include <QLoggingCategory>
-#include <QStringList>
 
-// The application's debug log: diagnostic traces go here and are never shown on screen.
+// The debug log: diagnostic traces, never shown on screen. The application writes its own lines to
+// `vantrel`; each platform part writes to a category of its own below it, so that one part can be
+// turned on alone (QT_LOGGING_RULES, see README). Every category is on by default.
 Q_DECLARE_LOGGING_CATEGORY(lcVantrel)
-
-// Records the lines written to the debug log while it lives, so that tests can read them back.
-// Messages are still passed on to the handler that was installed before.
-class DebugLogCapture
-{
-public:
-    DebugLogCapture();
-    ~DebugLogCapture();
-    DebugLogCapture(const DebugLogCapture &) = delete;
-    DebugLogCapture &operator=(const DebugLogCapture &) = delete;
-
-    QStringList lines() const;
-    bool contains(const QString &text) const;
-    void clear();
-};
+Q_DECLARE_LOGGING_CATEGORY(lcBrowser)
+Q_DECLARE_LOGGING_CATEGORY(lcDisplay)
+Q_DECLARE_LOGGING_CATEGORY(lcLoading)
+Q_DECLARE_LOGGING_CATEGORY(lcMedia)
+Q_DECLARE_LOGGING_CATEGORY(lcScene3d)
+Q_DECLARE_LOGGING_CATEGORY(lcSensors)
+Q_DECLARE_LOGGING_CATEGORY(lcTween)

@@ -6,9 +6,11 @@
 // a missing or bad value falls back to the built-in default (a bad one with a line in the debug log).
 struct Settings
 {
-    QString pressFeedAddress = QStringLiteral("http://www.vantrel.com/press-releases/feed");
-    QString channelAddress = QStringLiteral("https://www.youtube.com/@VantrelEngines");
-    QString tileHost = QStringLiteral("ortho.tiles.virtualearth.net");
+    // Placeholders of a reserved domain: a run without vantrel.ini reaches no outside service (the news
+    // list stays empty and the map falls back to its local tiles at once).
+    QString pressFeedAddress = QStringLiteral("https://www.example.com/press-releases/feed");
+    QString channelAddress = QStringLiteral("https://video.example.com/vantrel");
+    QString tileHost = QStringLiteral("tiles.example.com");
     double mapCentreLatitude = 46.0;
     double mapCentreLongitude = 2.0;
 

@@ -92,6 +92,35 @@ qreal displayHeight(const QQuickItem *item)
     return displayBounds(item).height();
 }
 
+namespace {
+
+// Scales one axis so that the item's box gets `size` along it. An item squashed to nothing on either
+// axis by an earlier size of 0 has no box to measure (nor an inverse to map with): it is measured at
+// scale 1 on the squashed axes, and the other axis keeps its 0.
+void scaleToSize(QQuickItem *item, qreal size, bool horizontal)
+{
+    const qreal sx = scaleX(item);
+    const qreal sy = scaleY(item);
+    if (qFuzzyIsNull(sx))
+        setScaleX(item, 1);
+    if (qFuzzyIsNull(sy))
+        setScaleY(item, 1);
+    const qreal current = horizontal ? displayWidth(item) : displayHeight(item);
+    const qreal scale = horizontal ? scaleX(item) : scaleY(item);
+    const qreal wanted = ownBox(item) && !qFuzzyIsNull(current) ? scale * size / current : (horizontal ? sx : sy);
+    if (horizontal) {
+        setScaleX(item, wanted);
+        if (qFuzzyIsNull(sy))
+            setScaleY(item, sy);
+    } else {
+        setScaleY(item, wanted);
+        if (qFuzzyIsNull(sx))
+            setScaleX(item, sx);
+    }
+}
+
+} // namespace
+
 void setDisplayWidth(QQuickItem *item, qreal width)
 {
     if (!item)
@@ -101,10 +130,7 @@ void setDisplayWidth(QQuickItem *item, qreal width)
         item->setWidth(qFuzzyIsNull(sx) ? width : width / sx);
         return;
     }
-    const qreal current = displayWidth(item);
-    if (!ownBox(item) || qFuzzyIsNull(current))
-        return;
-    setScaleX(item, scaleX(item) * width / current);
+    scaleToSize(item, width, true);
 }
 
 void setDisplayHeight(QQuickItem *item, qreal height)
@@ -116,10 +142,7 @@ void setDisplayHeight(QQuickItem *item, qreal height)
         item->setHeight(qFuzzyIsNull(sy) ? height : height / sy);
         return;
     }
-    const qreal current = displayHeight(item);
-    if (!ownBox(item) || qFuzzyIsNull(current))
-        return;
-    setScaleY(item, scaleY(item) * height / current);
+    scaleToSize(item, height, false);
 }
 
 qreal scaleX(const QQuickItem *item)
@@ -156,6 +179,29 @@ void setRotation(QQuickItem *item, qreal degrees)
 {
     if (DisplayTransform *t = DisplayTransform::ensure(item))
         t->setRotation(degrees);
+}
+
+namespace {
+const char ShownFlag[] = "displayShown";
+} // namespace
+
+bool isShown(const QQuickItem *item)
+{
+    if (!item)
+        return false;
+    const QQuickItem *parent = item->parentItem();
+    if (!parent || parent->isVisible())
+        return item->isVisible();
+    const QVariant flag = item->property(ShownFlag);
+    return flag.isValid() ? flag.toBool() : true;
+}
+
+void setShown(QQuickItem *item, bool shown)
+{
+    if (!item)
+        return;
+    item->setProperty(ShownFlag, shown);
+    item->setVisible(shown);
 }
 
 QQuickItem *child(const QQuickItem *parent, const QString &name)

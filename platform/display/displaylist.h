@@ -34,6 +34,12 @@ void setScaleX(QQuickItem *item, qreal scale);
 void setScaleY(QQuickItem *item, qreal scale);
 void setRotation(QQuickItem *item, qreal degrees);
 
+// The item's own visibility flag, whatever its ancestors show: exact while its parent shows; under a
+// hidden parent, the flag last given through setShown (an item never given one counts as shown, as
+// artwork items are by default). Qt's isVisible() is false under any hidden ancestor.
+bool isShown(const QQuickItem *item);
+void setShown(QQuickItem *item, bool shown);
+
 // The first direct child item whose objectName is `name`; never searches deeper.
 QQuickItem *child(const QQuickItem *parent, const QString &name);
 // Appends `item` on top of `parent`'s children (moving it to the top if it is there already).

@@ -118,7 +118,7 @@ void GlowFilter::apply(QQuickItem *item)
         delete m_effect;
     });
     if (!canDraw(item))
-        qCDebug(lcVantrel) << "glow kept but not drawn on the software scene graph:" << item->objectName();
+        qCDebug(lcDisplay) << "glow kept but not drawn on the software scene graph:" << item->objectName();
     refresh();
 }
 
@@ -173,7 +173,7 @@ void GlowFilter::refresh()
     QObject *created = outer.create();
     auto *effect = qobject_cast<QQmlComponent *>(created);
     if (!effect) {
-        qCDebug(lcVantrel) << "glow effect unavailable:" << outer.errorString();
+        qCDebug(lcDisplay) << "glow effect unavailable:" << outer.errorString();
         delete created;
         return;
     }

@@ -23,9 +23,22 @@ ItemListeners *ItemListeners::ensure(QQuickItem *item)
     return new ItemListeners(item);
 }
 
+bool ItemListeners::isDead(const Entry &entry)
+{
+    return entry.hasContext && !entry.context;
+}
+
+void ItemListeners::prune()
+{
+    m_entries.erase(std::remove_if(m_entries.begin(), m_entries.end(), &ItemListeners::isDead), m_entries.end());
+}
+
 bool ItemListeners::add(PointerEvent::Kind kind, const ListenerKey &key, const PointerHandler &handler,
                         QObject *context)
 {
+    // A receiver destroyed since it registered is gone: a new object at its address is a new
+    // receiver, not the same one registering twice.
+    prune();
     if (contains(kind, key))
         return false;
     m_entries.append({kind, key, handler, context, context != nullptr});
@@ -34,6 +47,7 @@ bool ItemListeners::add(PointerEvent::Kind kind, const ListenerKey &key, const P
 
 bool ItemListeners::remove(PointerEvent::Kind kind, const ListenerKey &key)
 {
+    prune();
     for (int i = 0; i < m_entries.size(); ++i) {
         if (m_entries[i].kind == kind && m_entries[i].key == key) {
             m_entries.removeAt(i);
@@ -46,7 +60,7 @@ bool ItemListeners::remove(PointerEvent::Kind kind, const ListenerKey &key)
 bool ItemListeners::contains(PointerEvent::Kind kind, const ListenerKey &key) const
 {
     for (const Entry &entry : m_entries) {
-        if (entry.kind == kind && entry.key == key)
+        if (entry.kind == kind && entry.key == key && !isDead(entry))
             return true;
     }
     return false;
@@ -56,7 +70,7 @@ int ItemListeners::count(PointerEvent::Kind kind) const
 {
     int n = 0;
     for (const Entry &entry : m_entries) {
-        if (entry.kind == kind && (!entry.hasContext || entry.context))
+        if (entry.kind == kind && !isDead(entry))
             ++n;
     }
     return n;
@@ -64,10 +78,7 @@ int ItemListeners::count(PointerEvent::Kind kind) const
 
 void ItemListeners::dispatch(PointerEvent &event)
 {
-    // A receiver that has been destroyed takes its handlers with it.
-    m_entries.erase(
-        std::remove_if(m_entries.begin(), m_entries.end(), [](const Entry &e) { return e.hasContext && !e.context; }),
-        m_entries.end());
+    prune();
 
     QVector<ListenerKey> keys;
     for (const Entry &entry : std::as_const(m_entries)) {
@@ -80,7 +91,7 @@ void ItemListeners::dispatch(PointerEvent &event)
             return;
         PointerHandler handler;
         for (const Entry &entry : std::as_const(m_entries)) {
-            if (entry.kind == event.kind() && entry.key == key && (!entry.hasContext || entry.context)) {
+            if (entry.kind == event.kind() && entry.key == key && !isDead(entry)) {
                 handler = entry.handler;
                 break;
             }

@@ -54,5 +54,9 @@ private:
         QPointer<QObject> context;
         bool hasContext = false;
     };
+    // An entry whose receiver has been destroyed counts as absent everywhere.
+    static bool isDead(const Entry &entry);
+    void prune();
+
     QVector<Entry> m_entries;
 };

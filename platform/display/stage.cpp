@@ -189,7 +189,7 @@ void Stage::pinch(PointerEvent::Phase phase, qreal scale, const QPointF &centre)
             item = item == m_overlayRoot ? nullptr : item->parentItem();
         m_pinchItem = item;
         if (!item)
-            qCDebug(lcVantrel) << "pinch at" << centre << "over no item that takes gestures";
+            qCDebug(lcDisplay) << "pinch at" << centre << "over no item that takes gestures";
     }
     QQuickItem *item = m_pinchItem;
     if (phase == PointerEvent::End)
@@ -238,7 +238,10 @@ void Stage::mouseDoubleClickEvent(QMouseEvent *event)
 
 void Stage::mouseUngrabEvent()
 {
-    m_down = false;
+    // Losing the grab mid-press ends the press as a release would, so that whatever began at the
+    // press (a drag, a pressed button) ends too.
+    if (m_down)
+        pointerRelease(m_pointer, Qt::NoModifier, false);
 }
 
 void Stage::hoverEnterEvent(QHoverEvent *event)

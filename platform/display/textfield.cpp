@@ -21,7 +21,7 @@ constexpr int WordWrap = 1;
 TextField *TextField::of(QQuickItem *textItem)
 {
     if (!DisplayList::isText(textItem)) {
-        qCDebug(lcVantrel) << "text field wanted on an item that is no text:" << textItem;
+        qCDebug(lcDisplay) << "text field wanted on an item that is no text:" << textItem;
         return nullptr;
     }
     if (auto *existing = textItem->findChild<TextField *>(QString(), Qt::FindDirectChildrenOnly))

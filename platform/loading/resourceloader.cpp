@@ -110,7 +110,7 @@ void ResourceLoader::conclude(const QByteArray &data)
 void ResourceLoader::fail(const QString &error)
 {
     m_loading = false;
-    qCDebug(lcVantrel).noquote() << "loading" << m_source << "failed:" << error;
+    qCDebug(lcLoading).noquote() << "loading" << m_source << "failed:" << error;
     emit failed(error);
 }
 

@@ -18,7 +18,7 @@ SoundChannel *MediaSoundBackend::start(const QString &filePath, qreal volume, in
     if (QMediaDevices::audioOutputs().isEmpty()) {
         if (!m_reportedNoDevice) {
             m_reportedNoDevice = true;
-            qCDebug(lcVantrel) << "sound: no audio output device, sounds are silent";
+            qCDebug(lcMedia) << "no audio output device, sounds are silent";
         }
         return nullptr;
     }
@@ -32,5 +32,5 @@ void MediaSoundBackend::markBroken(const QString &filePath)
     if (m_broken.contains(filePath))
         return;
     m_broken.insert(filePath);
-    qCDebug(lcVantrel).noquote() << "sound: cannot play" << filePath << "- it stays silent";
+    qCDebug(lcMedia).noquote() << "cannot play sound" << filePath << "- it stays silent";
 }

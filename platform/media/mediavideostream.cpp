@@ -48,7 +48,7 @@ void MediaVideoStream::play(const QString &path)
     const QString file = AppPaths::resolve(path);
     if (!QFileInfo(file).isFile()) {
         const QString message = QStringLiteral("video file not found: %1").arg(file);
-        qCDebug(lcVantrel).noquote() << "video:" << message;
+        qCDebug(lcMedia).noquote() << message;
         // Reported later, like any other outcome of the stream, never inside the caller's play().
         QMetaObject::invokeMethod(
             this, [this, message] { emit errorOccurred(message); }, Qt::QueuedConnection);
@@ -74,7 +74,7 @@ void MediaVideoStream::play(const QString &path)
     connect(player, &QMediaPlayer::errorOccurred, this, [this, player](QMediaPlayer::Error, const QString &text) {
         if (player != m_player)
             return;
-        qCDebug(lcVantrel).noquote() << "video: playback error:" << text;
+        qCDebug(lcMedia).noquote() << "video playback error:" << text;
         QPointer<MediaVideoStream> alive(this);
         ++m_inPlayerSignal;
         emit errorOccurred(text);

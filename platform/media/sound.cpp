@@ -28,7 +28,7 @@ void Sound::load(const QString &path)
                 emit loaded();
             } else {
                 m_state = State::Failed;
-                qCDebug(lcVantrel).noquote() << "sound: cannot load" << m_source;
+                qCDebug(lcMedia).noquote() << "cannot load sound" << m_source;
                 emit loadFailed();
             }
         },

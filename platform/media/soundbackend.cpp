@@ -1,21 +1,16 @@
 #include "soundbackend.h"
 
+#include "backendslot.h"
 #include "mediasoundbackend.h"
 
-namespace {
-SoundBackend *installed = nullptr;
-}
+using Slot = BackendSlot<SoundBackend, MediaSoundBackend>;
 
 SoundBackend *SoundBackend::instance()
 {
-    if (!installed) {
-        static MediaSoundBackend media;
-        return &media;
-    }
-    return installed;
+    return Slot::get();
 }
 
 void SoundBackend::setInstance(SoundBackend *backend)
 {
-    installed = backend;
+    Slot::set(backend);
 }

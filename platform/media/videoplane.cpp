@@ -34,7 +34,7 @@ void VideoPlane::createOutput()
     QObject *object = component.create();
     auto *output = qobject_cast<QQuickItem *>(object);
     if (!output) {
-        qCDebug(lcVantrel).noquote() << "video plane: no VideoOutput, frames are not drawn:"
+        qCDebug(lcMedia).noquote() << "no VideoOutput, video frames are not drawn:"
                                      << component.errorString().trimmed();
         delete object;
         return;

@@ -65,6 +65,6 @@ void VideoPlaneProvider::report(bool available)
         return;
     m_reported = true;
     m_available = available;
-    qCDebug(lcVantrel) << "video plane available:" << available;
+    qCDebug(lcMedia) << "video plane available:" << available;
     emit availabilityChanged(available);
 }

@@ -62,7 +62,7 @@ bool GltfAccessors::readFloats(const tinygltf::Model &model, int accessorIndex, 
     if (!accessorFits(accessor, view, data.size(), stride, elementSize, &start))
         return false;
     if (accessor.sparse.isSparse)
-        qCDebug(lcVantrel) << "scene3d: sparse accessor" << accessorIndex << "read without its sparse values";
+        qCDebug(lcScene3d) << "sparse accessor" << accessorIndex << "read without its sparse values";
     float *target = out->data();
     for (size_t i = 0; i < accessor.count; ++i) {
         const unsigned char *element = data.data() + start + i * stride;

@@ -18,7 +18,7 @@ bool decodeImage(tinygltf::Image *image, const int index, std::string *, std::st
 {
     QImage decoded;
     if (!decoded.loadFromData(bytes, size)) {
-        qCDebug(lcVantrel) << "scene3d: image" << index << "cannot be decoded";
+        qCDebug(lcScene3d) << "image" << index << "cannot be decoded";
         return true;
     }
     decoded = decoded.convertToFormat(QImage::Format_RGBA8888);
@@ -206,7 +206,7 @@ bool convert(const tinygltf::Model &model, SceneData *scene, QString *errorText)
         for (size_t p = 0; p < model.meshes[m].primitives.size(); ++p) {
             QString why;
             if (!convertPrimitive(model, model.meshes[m].primitives[p], mesh, &why)) {
-                qCDebug(lcVantrel).noquote() << QStringLiteral("scene3d: mesh \"%1\" primitive %2 skipped: %3")
+                qCDebug(lcScene3d).noquote() << QStringLiteral("mesh \"%1\" primitive %2 skipped: %3")
                                                     .arg(QString::fromStdString(model.meshes[m].name))
                                                     .arg(p)
                                                     .arg(why);
@@ -288,7 +288,7 @@ bool GltfReader::read(const QString &filePath, SceneData *scene, QString *errorT
                                       unsigned(bytes.size()), baseDir)
         : loader.LoadASCIIFromString(&model, &error, &warning, bytes.constData(), unsigned(bytes.size()), baseDir);
     if (!warning.empty())
-        qCDebug(lcVantrel).noquote() << "scene3d:" << QString::fromStdString(warning).trimmed();
+        qCDebug(lcScene3d).noquote() << "glTF file:" << QString::fromStdString(warning).trimmed();
     if (!ok) {
         *errorText = QStringLiteral("%1 is not a readable glTF file: %2")
                          .arg(filePath, QString::fromStdString(error).trimmed());

@@ -63,7 +63,7 @@ Scene::Scene(QQuickItem *container, QObject *parent)
     component.setData(ViewQml, QUrl());
     m_view = qobject_cast<QQuickItem *>(component.create());
     if (!m_view) {
-        qCDebug(lcVantrel).noquote() << "scene3d: the 3D view cannot be made:" << component.errorString().trimmed();
+        qCDebug(lcScene3d).noquote() << "the 3D view cannot be made:" << component.errorString().trimmed();
         return;
     }
     m_view->setObjectName(QStringLiteral("scene3d_view"));
@@ -293,13 +293,13 @@ void Scene::load(const QString &path)
 void Scene::finishLoad(const QString &path, const LoadJob &job)
 {
     if (!job.ok) {
-        qCDebug(lcVantrel).noquote() << "scene3d: cannot load" << path << "-" << job.errorText;
+        qCDebug(lcScene3d).noquote() << "cannot load" << path << "-" << job.errorText;
         emit unreadable(job.errorText);
         return;
     }
     if (!m_view || !m_contentRoot) {
         const QString error = QStringLiteral("no 3D view to show %1 in").arg(path);
-        qCDebug(lcVantrel).noquote() << "scene3d:" << error;
+        qCDebug(lcScene3d).noquote() << error;
         emit unreadable(error);
         return;
     }
@@ -310,13 +310,13 @@ void Scene::finishLoad(const QString &path, const LoadJob &job)
     SceneBuilder builder(m_engine);
     if (!builder.build(job.data, m_contentRoot, m_contentOwner, &materials, &error)) {
         dropContent();
-        qCDebug(lcVantrel).noquote() << "scene3d: cannot build" << path << "-" << error;
+        qCDebug(lcScene3d).noquote() << "cannot build" << path << "-" << error;
         emit unreadable(error);
         return;
     }
     for (QQuick3DObject *material : qAsConst(materials))
         m_materials.append(material);
-    qCDebug(lcVantrel).noquote() << QStringLiteral("scene3d: %1 loaded, %2 nodes, %3 materials")
+    qCDebug(lcScene3d).noquote() << QStringLiteral("%1 loaded, %2 nodes, %3 materials")
                                         .arg(path)
                                         .arg(job.data.nodes.size())
                                         .arg(job.data.materials.size());

@@ -186,7 +186,7 @@ bool buildNode(Context &context, int index, QQuick3DObject *parent, int depth)
     }
     node->setParentItem(parent);
     if (depth > 512) {
-        qCDebug(lcVantrel) << "scene3d: nodes nested too deep under" << source.name;
+        qCDebug(lcScene3d) << "nodes nested too deep under" << source.name;
         return true;
     }
     for (int child : source.children) {
@@ -221,7 +221,7 @@ bool SceneBuilder::build(const SceneData &data, QQuick3DObject *parent, QObject 
     for (const SceneData::Material &source : data.materials) {
         QQuick3DObject *texture = source.baseColorImage >= 0 ? textures.value(source.baseColorImage) : nullptr;
         if (source.baseColorImage >= 0 && !texture)
-            qCDebug(lcVantrel) << "scene3d: material" << source.name << "keeps no picture";
+            qCDebug(lcScene3d) << "material" << source.name << "keeps no picture";
         QQuick3DObject *material = makeMaterial(factory, source, texture);
         if (!material) {
             *errorText = QStringLiteral("material \"%1\" cannot be made").arg(source.name);

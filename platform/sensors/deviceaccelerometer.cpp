@@ -23,7 +23,7 @@ DeviceAccelerometer::DeviceAccelerometer(QObject *parent)
 {
     const QByteArray backend = deviceBackend();
     if (backend.isEmpty()) {
-        qCDebug(lcVantrel) << "accelerometer: none on this device";
+        qCDebug(lcSensors) << "no accelerometer on this device";
         return;
     }
     m_sensor = new QAccelerometer(this);
@@ -37,7 +37,7 @@ DeviceAccelerometer::DeviceAccelerometer(QObject *parent)
     });
     m_supported = m_sensor->start();
     if (!m_supported)
-        qCDebug(lcVantrel) << "accelerometer: backend" << backend << "does not start";
+        qCDebug(lcSensors) << "accelerometer backend" << backend << "does not start";
 }
 
 bool DeviceAccelerometer::deviceHasAccelerometer()

@@ -15,7 +15,7 @@ DevicePositionSource::DevicePositionSource(QGeoPositionInfoSource *source, QObje
     if (m_source)
         m_source->setParent(this);
     if (!m_source) {
-        qCDebug(lcVantrel) << "position: no position source on this device";
+        qCDebug(lcSensors) << "no position source on this device";
         return;
     }
     connect(m_source, &QGeoPositionInfoSource::positionUpdated, this, [this](const QGeoPositionInfo &info) {
@@ -30,21 +30,21 @@ DevicePositionSource::DevicePositionSource(QGeoPositionInfoSource *source, QObje
         case QGeoPositionInfoSource::NoError:
             return;
         case QGeoPositionInfoSource::AccessError:
-            qCDebug(lcVantrel) << "position: access denied";
+            qCDebug(lcSensors) << "position access denied";
             setAccess(Access::Denied);
             return;
         case QGeoPositionInfoSource::ClosedError:
-            qCDebug(lcVantrel) << "position: the source was closed";
+            qCDebug(lcSensors) << "the position source was closed";
             emit errorOccurred(QStringLiteral("position source closed"));
             return;
         case QGeoPositionInfoSource::UpdateTimeoutError:
-            qCDebug(lcVantrel) << "position: no fix in time";
+            qCDebug(lcSensors) << "no position fix in time";
             emit errorOccurred(QStringLiteral("position update timed out"));
             return;
         case QGeoPositionInfoSource::UnknownSourceError:
             break;
         }
-        qCDebug(lcVantrel) << "position: source error";
+        qCDebug(lcSensors) << "position source error";
         emit errorOccurred(QStringLiteral("position source error"));
     });
 }

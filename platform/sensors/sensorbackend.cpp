@@ -1,21 +1,16 @@
 #include "sensorbackend.h"
 
+#include "backendslot.h"
 #include "devicesensorbackend.h"
 
-namespace {
-SensorBackend *installed = nullptr;
-}
+using Slot = BackendSlot<SensorBackend, DeviceSensorBackend>;
 
 SensorBackend *SensorBackend::instance()
 {
-    if (!installed) {
-        static DeviceSensorBackend device;
-        return &device;
-    }
-    return installed;
+    return Slot::get();
 }
 
 void SensorBackend::setInstance(SensorBackend *backend)
 {
-    installed = backend;
+    Slot::set(backend);
 }

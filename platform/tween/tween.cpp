@@ -58,7 +58,7 @@ QEasingCurve Tween::defaultEase()
 TweenHandle Tween::to(QObject *target, double seconds, const TweenProperties &properties, const TweenOptions &options)
 {
     if (!target) {
-        qCDebug(lcVantrel) << "tween: no target to animate";
+        qCDebug(lcTween) << "no target to animate";
         return {};
     }
     for (TweenAnimation *running : activeAnimationsOf(target)) {

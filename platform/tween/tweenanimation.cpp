@@ -15,11 +15,11 @@ TweenAnimation::TweenAnimation(QObject *target, int durationMs, const TweenPrope
         bool numeric = true;
         const qreal from = current.isValid() ? current.toDouble(&numeric) : 0.0;
         if (!numeric) {
-            qCDebug(lcVantrel) << "tween: property" << property.first << "of" << target << "is not numeric";
+            qCDebug(lcTween) << "property" << property.first << "of" << target << "is not numeric";
             continue;
         }
         if (!current.isValid())
-            qCDebug(lcVantrel) << "tween: property" << property.first << "of" << target << "starts from 0";
+            qCDebug(lcTween) << "property" << property.first << "of" << target << "starts from 0";
         m_tracks.append({property.first, from, property.second});
     }
     setDuration(durationMs);

@@ -1,6 +1,8 @@
 #include "loopbackhttpserver.h"
 
+#include <QNetworkProxy>
 #include <QTcpSocket>
+#include <QUrl>
 
 namespace {
 
@@ -33,6 +35,23 @@ LoopbackHttpServer::LoopbackHttpServer(QObject *parent)
 {
     connect(&m_server, &QTcpServer::newConnection, this, &LoopbackHttpServer::accept);
     m_server.listen(QHostAddress::LocalHost, 0);
+}
+
+LoopbackHttpServer::~LoopbackHttpServer()
+{
+    if (m_applicationProxy)
+        QNetworkProxy::setApplicationProxy(QNetworkProxy(QNetworkProxy::NoProxy));
+}
+
+QNetworkProxy LoopbackHttpServer::proxy() const
+{
+    return QNetworkProxy(QNetworkProxy::HttpProxy, QStringLiteral("127.0.0.1"), port());
+}
+
+void LoopbackHttpServer::installAsApplicationProxy()
+{
+    QNetworkProxy::setApplicationProxy(proxy());
+    m_applicationProxy = true;
 }
 
 quint16 LoopbackHttpServer::port() const
@@ -106,7 +125,14 @@ void LoopbackHttpServer::readRequest(QTcpSocket *socket)
     }
     disconnect(socket, &QTcpSocket::readyRead, this, nullptr);
     const QList<QByteArray> requestLine = request.left(request.indexOf("\r\n")).split(' ');
-    const QString path = requestLine.size() >= 2 ? QString::fromLatin1(requestLine.at(1)) : QString();
+    const QString target = requestLine.size() >= 2 ? QString::fromLatin1(requestLine.at(1)) : QString();
+    m_log.append(target);
+    // A proxied request names the whole address; it is answered by its path and query.
+    QString path = target;
+    if (!target.startsWith(QLatin1Char('/'))) {
+        const QUrl url(target);
+        path = url.path(QUrl::FullyEncoded) + (url.hasQuery() ? QLatin1Char('?') + url.query(QUrl::FullyEncoded) : QString());
+    }
     ++m_requestCounts[path];
     emit requestReceived(path);
     if (m_held.contains(path))
@@ -120,8 +146,10 @@ void LoopbackHttpServer::respond(QTcpSocket *socket, const QString &path)
     const Response response = m_responses.value(path);
     QByteArray answer = "HTTP/1.1 " + QByteArray::number(response.status) + ' ' + reasonPhrase(response.status)
         + "\r\nContent-Type: " + (response.contentType.isEmpty() ? "text/plain" : response.contentType)
-        + "\r\nContent-Length: " + QByteArray::number(response.body.size()) + "\r\nConnection: close\r\n\r\n"
-        + response.body;
+        + "\r\nContent-Length: " + QByteArray::number(response.body.size()) + "\r\nConnection: close\r\n";
+    for (const QByteArray &header : std::as_const(m_extraHeaders))
+        answer += header + "\r\n";
+    answer += "\r\n" + response.body;
     socket->write(answer);
     socket->disconnectFromHost();
 }

@@ -6,13 +6,16 @@
 #include <QObject>
 #include <QPointer>
 #include <QSet>
+#include <QStringList>
 #include <QTcpServer>
 
+class QNetworkProxy;
 class QTcpSocket;
 
 // An HTTP server on 127.0.0.1 at a free port, answering GET requests with canned responses by path
 // (unknown paths get 404). A held path keeps its requests waiting until the test releases it, so a
-// slow server is played without sleeping.
+// slow server is played without sleeping. It also serves as an HTTP proxy: requests for any host
+// (such as "h0.127.0.0.1", which resolves nowhere) reach it and are answered by their path.
 class LoopbackHttpServer : public QObject
 {
     Q_OBJECT
@@ -26,15 +29,28 @@ public:
 
     void setResponse(const QString &path, int status, const QByteArray &body,
                      const QByteArray &contentType = "application/octet-stream");
+    // Header lines ("Name: value") added to every answer, for example to let clients cache them.
+    void setExtraHeaders(const QList<QByteArray> &headers) { m_extraHeaders = headers; }
     void hold(const QString &path);
     // Answers the requests waiting on `path` and stops holding it.
     void release(const QString &path);
 
     int requestCount(const QString &path) const { return m_requestCounts.value(path); }
+    // Every request in the order it arrived: the whole address for a proxied one ("http://host/path"),
+    // the path otherwise.
+    QStringList requestLog() const { return m_log; }
+    void clearLog() { m_log.clear(); }
+
+    // This server as an HTTP proxy; installAsApplicationProxy() makes every request of the process
+    // go through it until the server is destroyed.
+    QNetworkProxy proxy() const;
+    void installAsApplicationProxy();
     int waitingCount(const QString &path) const;
 
     // A loopback port on which nothing listens, for refused connections.
     static quint16 closedPort();
+
+    ~LoopbackHttpServer() override;
 
 signals:
     void requestReceived(const QString &path);
@@ -61,5 +77,8 @@ private:
     QHash<QString, Response> m_responses;
     QHash<QString, int> m_requestCounts;
     QSet<QString> m_held;
+    QStringList m_log;
+    QList<QByteArray> m_extraHeaders;
+    bool m_applicationProxy = false;
     QList<Waiting> m_waiting;
 };

@@ -1,17 +1,33 @@
 #pragma once
 
-#include "debuglog.h"
+#include "debuglogcapture.h"
 #include "testclock.h"
 #include "testsettings.h"
 
 #include <QGuiApplication>
 #include <QTest>
-#include <cstdlib>
+#include <cstdio>
+
+namespace TestEntry {
+
+// Suites that render through a GPU scene graph report a skip (exit 77) when there is no display.
+inline bool canRun(bool needsDisplay)
+{
+    if (needsDisplay && qEnvironmentVariableIsEmpty("DISPLAY")) {
+        fprintf(stderr, "SKIP: no display for rendering (run the suites through scripts/test.sh)\n");
+        return false;
+    }
+    return true;
+}
+
+} // namespace TestEntry
 
 // Test entry points: the stepped clock is installed before anything can create a window.
-#define VANTREL_TEST_MAIN(TestObject)                                                                                  \
+#define VANTREL_TEST_MAIN_WITH(TestObject, needsDisplay)                                                               \
     int main(int argc, char *argv[])                                                                                   \
     {                                                                                                                  \
+        if (!TestEntry::canRun(needsDisplay))                                                                           \
+            return 77;                                                                                                 \
         QGuiApplication app(argc, argv);                                                                               \
         TestClock::install();                                                                                          \
         TestSettings::installLoopback();                                                                               \
@@ -20,18 +36,5 @@
         return QTest::qExec(&tc, argc, argv);                                                                          \
     }
 
-// For suites that render through a GPU scene graph: without a display they report a skip (exit 77).
-#define VANTREL_RENDER_TEST_MAIN(TestObject)                                                                           \
-    int main(int argc, char *argv[])                                                                                   \
-    {                                                                                                                  \
-        if (qEnvironmentVariableIsEmpty("DISPLAY")) {                                                                  \
-            fprintf(stderr, "SKIP: no display for rendering (run the suites through scripts/test.sh)\n");              \
-            return 77;                                                                                                 \
-        }                                                                                                              \
-        QGuiApplication app(argc, argv);                                                                               \
-        TestClock::install();                                                                                          \
-        TestSettings::installLoopback();                                                                               \
-        TestObject tc;                                                                                                 \
-        QTEST_SET_MAIN_SOURCE_PATH                                                                                     \
-        return QTest::qExec(&tc, argc, argv);                                                                          \
-    }
+#define VANTREL_TEST_MAIN(TestObject) VANTREL_TEST_MAIN_WITH(TestObject, false)
+#define VANTREL_RENDER_TEST_MAIN(TestObject) VANTREL_TEST_MAIN_WITH(TestObject, true)

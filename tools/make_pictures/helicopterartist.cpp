@@ -10,6 +10,21 @@ namespace {
 constexpr qreal Length = 100;
 constexpr qreal Height = Length / HelicopterArtist::Aspect;
 constexpr qreal Top = 6; // y of the rotor hub; everything is laid out below it
+const QPointF TailHub(96.2, 14);
+
+// A rotor disc seen face on: `centre` at the hub, `ring` towards the tips, fading out at the rim.
+void drawDisc(QPainter &painter, const QPointF &hub, qreal radius, const QColor &centre, const QColor &ring)
+{
+    QRadialGradient disc(hub, radius);
+    disc.setColorAt(0, centre);
+    disc.setColorAt(0.85, ring);
+    QColor rim = ring;
+    rim.setAlpha(0);
+    disc.setColorAt(1, rim);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(disc);
+    painter.drawEllipse(hub, radius, radius);
+}
 } // namespace
 
 HelicopterArtist::HelicopterArtist(WeightClass weightClass, const Livery &livery)
@@ -92,15 +107,9 @@ void HelicopterArtist::drawRotor(QPainter &painter) const
 
 void HelicopterArtist::drawTailRotor(QPainter &painter) const
 {
-    const QPointF hub(96.2, 14);
+    const QPointF hub = TailHub;
     const qreal r = 6.2 + m_class * 0.5;
-    QRadialGradient disc(hub, r);
-    disc.setColorAt(0, QColor(60, 68, 78, 20));
-    disc.setColorAt(0.85, QColor(60, 68, 78, 55));
-    disc.setColorAt(1, QColor(60, 68, 78, 0));
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(disc);
-    painter.drawEllipse(hub, r, r);
+    drawDisc(painter, hub, r, QColor(60, 68, 78, 20), QColor(60, 68, 78, 55));
     painter.setPen(QPen(QColor(0x2B, 0x30, 0x37, 150), 0.45, Qt::SolidLine, Qt::RoundCap));
     painter.drawLine(hub + QPointF(-r * 0.7, -r * 0.7), hub + QPointF(r * 0.7, r * 0.7));
     painter.drawLine(hub + QPointF(-r * 0.7, r * 0.7), hub + QPointF(r * 0.7, -r * 0.7));
@@ -288,11 +297,7 @@ void HelicopterArtist::drawMarkings(QPainter &painter, const QPainterPath &body)
 void HelicopterArtist::draw(QPainter &painter, const QRectF &box) const
 {
     painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setRenderHint(QPainter::TextAntialiasing);
-    const qreal s = qMin(box.width() / Length, box.height() / Height);
-    painter.translate(box.center().x() - Length * s / 2, box.center().y() - Height * s / 2);
-    painter.scale(s, s);
+    toBox(painter, box);
 
     drawGear(painter);
     // Horizontal stabiliser on the far side, behind the boom.
@@ -331,5 +336,73 @@ void HelicopterArtist::draw(QPainter &painter, const QRectF &box) const
     painter.drawEllipse(QPointF(m_cabinEnd - 4, m_belly + 0.3), 0.55, 0.55);
     painter.setBrush(QColor(0xFF, 0xFF, 0xFF));
     painter.drawEllipse(QPointF(97.1, 6.2), 0.45, 0.45);
+    painter.restore();
+}
+
+void HelicopterArtist::toBox(QPainter &painter, const QRectF &box) const
+{
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    const qreal s = qMin(box.width() / Length, box.height() / Height);
+    painter.translate(box.center().x() - Length * s / 2, box.center().y() - Height * s / 2);
+    painter.scale(s, s);
+}
+
+QRectF HelicopterArtist::canvasBox(WeightClass weightClass)
+{
+    const qreal widths[] = {900, 980, 1060, 1140};
+    const qreal width = widths[weightClass];
+    const qreal height = width / Aspect;
+    return QRectF(1060 - width * 0.36, 560 - height * 0.62, width, height);
+}
+
+void HelicopterArtist::drawTurningRotors(QPainter &painter, const QRectF &box) const
+{
+    painter.save();
+    toBox(painter, box);
+    painter.setPen(Qt::NoPen);
+
+    // Main rotor: a pale disc seen edge-on, with the ghosts of the blades a moment before.
+    const QPointF hub((24 + m_cabinEnd) / 2, Top + 0.4);
+    const qreal radius = 42 + m_class * 2.5;
+    QRadialGradient disc(hub, radius);
+    disc.setColorAt(0, QColor(235, 240, 246, 150));
+    disc.setColorAt(0.8, QColor(220, 228, 236, 120));
+    disc.setColorAt(1, QColor(220, 228, 236, 0));
+    painter.save();
+    painter.translate(hub);
+    painter.scale(1, 3.4 / radius);
+    painter.translate(-hub);
+    painter.setBrush(disc);
+    painter.drawEllipse(hub, radius, radius);
+    painter.restore();
+    const qreal ghosts[][3] = {{0.98, 0.9, 70}, {0.62, -0.7, 55}, {0.84, 1.9, 40}, {0.45, -1.6, 35}};
+    for (const auto &ghost : ghosts) {
+        const qreal reach = radius * ghost[0];
+        QLinearGradient streak(hub.x() - reach, 0, hub.x() + reach, 0);
+        streak.setColorAt(0, QColor(40, 46, 54, 0));
+        streak.setColorAt(0.5, QColor(40, 46, 54, int(ghost[2])));
+        streak.setColorAt(1, QColor(40, 46, 54, 0));
+        painter.setBrush(streak);
+        painter.drawEllipse(QPointF(hub.x(), hub.y() + ghost[1] * 0.6), reach, 0.32);
+    }
+    // Bright tip paths at both ends of the disc.
+    painter.setPen(QPen(QColor(255, 255, 255, 170), 0.35, Qt::SolidLine, Qt::RoundCap));
+    painter.setBrush(Qt::NoBrush);
+    for (int side : {-1, 1}) {
+        const QRectF edge(hub.x() - radius, hub.y() - 3.0, 2 * radius, 6.0);
+        painter.drawArc(edge, side < 0 ? 160 * 16 : -20 * 16, 40 * 16);
+    }
+
+    // Tail rotor: a full disc with curved blade ghosts.
+    const QPointF tail = TailHub;
+    const qreal r = 7 + m_class * 0.5;
+    drawDisc(painter, tail, r, QColor(235, 240, 246, 60), QColor(220, 228, 236, 130));
+    painter.setBrush(Qt::NoBrush);
+    for (int k = 0; k < 4; ++k) {
+        painter.setPen(QPen(QColor(40, 46, 54, 70 - k * 12), 0.35, Qt::SolidLine, Qt::RoundCap));
+        const qreal reach = r * (0.85 - k * 0.12);
+        painter.drawArc(QRectF(tail.x() - reach, tail.y() - reach, 2 * reach, 2 * reach), (40 + k * 90) * 16, 55 * 16);
+    }
     painter.restore();
 }

@@ -19,8 +19,14 @@ public:
     static constexpr qreal Aspect = 100.0 / 48.0;
 
     void draw(QPainter &painter, const QRectF &box) const;
+    // Over a side view drawn in the same box: the main and tail rotors blurred as they turn.
+    void drawTurningRotors(QPainter &painter, const QRectF &box) const;
+
+    // Where each class's side view lies on the configurator's 2048 x 1536 canvas.
+    static QRectF canvasBox(WeightClass weightClass);
 
 private:
+    void toBox(QPainter &painter, const QRectF &box) const;
     QPainterPath fuselage() const;
     QPainterPath fin() const;
     void drawRotor(QPainter &painter) const;

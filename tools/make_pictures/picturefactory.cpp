@@ -8,6 +8,7 @@
 #include "painterkit.h"
 #include "palette.h"
 #include "passengerartist.h"
+#include "pinartist.h"
 #include "rangeartist.h"
 #include "sceneryartist.h"
 #include "serviceartist.h"
@@ -58,8 +59,13 @@ QList<PictureRequest> PictureFactory::fixedRequests()
     list.append({"ressources/logo/vantrel_logo.png", PictureRequest::Guess});
     list.append({"ressources/logo/vantrel_logo_white.png", PictureRequest::Guess});
     list.append({"ressources/gui/hand.png", PictureRequest::Guess});
+    for (const char *weightClass : {"light", "medlight", "medheavy", "heavy"})
+        list.append({QStringLiteral("ressources/gui/helice_%1.png").arg(QLatin1String(weightClass)), PictureRequest::Guess});
     list.append({"ressources/hotpoints/hp_plus.png", PictureRequest::HotPointIcon});
     list.append({"ressources/hotpoints/hp_info.png", PictureRequest::HotPointIcon});
+    // The map's pins come with the map page's artwork.
+    for (const char *pin : {"all", "maintenance", "fieldrep", "sales", "location"})
+        list.append({QStringLiteral("lorn_maps/artwork/pins/epingle_%1.png").arg(QLatin1String(pin)), PictureRequest::Guess});
     return list;
 }
 
@@ -95,23 +101,35 @@ QImage PictureFactory::missionPicture(const QString &path)
 
     // Side views on the whole 2048 x 1536 design space: the configurator fits the picture to the
     // window, so the helicopter's place on the canvas is its place on screen.
-    HelicopterArtist::WeightClass weightClass = HelicopterArtist::Light;
-    qreal width = 900;
-    if (file.contains("_mediumlight_")) {
-        weightClass = HelicopterArtist::MedLight;
-        width = 980;
-    } else if (file.contains("_mediumheavy_")) {
-        weightClass = HelicopterArtist::MedHeavy;
-        width = 1060;
-    } else if (file.contains("_heavy_")) {
-        weightClass = HelicopterArtist::Heavy;
-        width = 1140;
-    }
+    const HelicopterArtist::WeightClass weightClass = weightClassOf(file);
     QImage image = PainterKit::canvas(2048, 1536);
     QPainter p(&image);
-    const qreal height = width / HelicopterArtist::Aspect;
-    HelicopterArtist(weightClass, Livery::forMission(mission))
-        .draw(p, QRectF(1060 - width * 0.36, 560 - height * 0.62, width, height));
+    HelicopterArtist(weightClass, Livery::forMission(mission)).draw(p, HelicopterArtist::canvasBox(weightClass));
+    return image;
+}
+
+HelicopterArtist::WeightClass PictureFactory::weightClassOf(const QString &file)
+{
+    if (file.contains("mediumlight_") || file.contains("_medlight"))
+        return HelicopterArtist::MedLight;
+    if (file.contains("mediumheavy_") || file.contains("_medheavy"))
+        return HelicopterArtist::MedHeavy;
+    if (file.contains("heavy"))
+        return HelicopterArtist::Heavy;
+    return HelicopterArtist::Light;
+}
+
+QImage PictureFactory::rotorOverlay(const QString &path)
+{
+    // Drawn where the class's side view lies on the 2048 x 1536 canvas, and cut to the band where every
+    // class's rotors turn; the configurator's artwork puts the band back at this place.
+    const QRect band(400, 150, 1560, 420);
+    const HelicopterArtist::WeightClass weightClass = weightClassOf(QFileInfo(path).fileName());
+    QImage image = PainterKit::canvas(band.width(), band.height());
+    QPainter p(&image);
+    p.translate(-band.topLeft());
+    HelicopterArtist(weightClass, Livery::forMission("vip"))
+        .drawTurningRotors(p, HelicopterArtist::canvasBox(weightClass));
     return image;
 }
 
@@ -141,16 +159,35 @@ QImage PictureFactory::vantrelLogo(const QString &path)
     return image;
 }
 
+// Drawn at twice the 34 x 166 size they show at on a 2048 x 1536 screen, so that wide screens see them sharp.
+QImage PictureFactory::pinPicture(const QString &path)
+{
+    if (path.endsWith("epingle_location.png"))
+        return PinArtist::locationPin(40);
+    QColor head(0x8E, 0x44, 0xAD);
+    if (path.endsWith("epingle_maintenance.png"))
+        head = QColor(0xE4, 0x57, 0x2E);
+    else if (path.endsWith("epingle_fieldrep.png"))
+        head = QColor(0x2B, 0xA8, 0x4A);
+    else if (path.endsWith("epingle_sales.png"))
+        head = Palette::BrightBlue;
+    return PinArtist::stationPin(68, 332, head);
+}
+
 QImage PictureFactory::render(const PictureRequest &request)
 {
     const QString &path = request.path;
     const QString lower = path.toLower();
     if (lower.contains("/missions/"))
         return missionPicture(path);
+    if (lower.contains("gui/helice_"))
+        return rotorOverlay(path);
     if (lower.contains("/logo/vantrel"))
         return vantrelLogo(path);
     if (lower.endsWith("gui/hand.png"))
         return IconArtist::hand(244, 224);
+    if (lower.contains("/pins/epingle_"))
+        return pinPicture(lower);
     if (lower.contains("core_value"))
         return CoreValuesArtist::render(1200, 750);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "helicopterartist.h"
 #include "picturerequest.h"
 
 #include <QImage>
@@ -19,4 +20,7 @@ public:
 private:
     static QImage missionPicture(const QString &path);
     static QImage vantrelLogo(const QString &path);
+    static QImage rotorOverlay(const QString &path);
+    static HelicopterArtist::WeightClass weightClassOf(const QString &file);
+    static QImage pinPicture(const QString &path);
 };

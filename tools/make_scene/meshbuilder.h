@@ -1,5 +1,7 @@
 #pragma once
 
+#include "gltfwriter.h"
+
 #include <QMatrix4x4>
 #include <QVector2D>
 #include <QVector3D>
@@ -47,6 +49,7 @@ public:
     const QVector<QVector2D> &uvs() const { return m_uvs; }
     const QVector<quint32> &indices() const { return m_indices; }
     bool isEmpty() const { return m_indices.isEmpty(); }
+    GltfWriter::Primitive primitive(int material) const { return {m_positions, m_normals, m_uvs, m_indices, material}; }
 
 private:
     QVector<QVector3D> m_positions;

@@ -81,7 +81,7 @@ RotorScene::RotorScene()
 
     GltfWriter::MaterialSpec edge = metal;
     edge.name = QStringLiteral("metal_blade_edge");
-    edge.baseColor = QColor(0xe6, 0xea, 0xf0);
+    edge.baseColor = GltfWriter::linearColour(QColor(0xe6, 0xea, 0xf0));
     edge.roughness = 0.25f;
     m_bladeEdge = m_writer.addMaterial(edge);
 
@@ -96,8 +96,8 @@ RotorScene::RotorScene()
     const MeshBuilder hub = RotorGeometry::hub();
     const MeshBuilder groove = RotorGeometry::hubGroove();
     const MeshBuilder vanes = RotorGeometry::hubVanes();
-    m_hubMesh
-        = m_writer.addMesh(QStringLiteral("moyeu"), {{&hub, m_metal}, {&groove, m_darkMetal}, {&vanes, m_bladeEdge}});
+    m_hubMesh = m_writer.addMesh(QStringLiteral("moyeu"),
+                                 {hub.primitive(m_metal), groove.primitive(m_darkMetal), vanes.primitive(m_bladeEdge)});
 }
 
 void RotorScene::addBackdrop()
@@ -109,16 +109,17 @@ void RotorScene::addBackdrop()
     const int material = m_writer.addMaterial(look);
     const MeshBuilder sphere = RotorGeometry::backdrop(pivotPosition);
     m_writer.addNode(QStringLiteral("background"),
-                     m_writer.addMesh(QStringLiteral("background"), {{&sphere, material}}));
+                     m_writer.addMesh(QStringLiteral("background"), {sphere.primitive(material)}));
 }
 
 void RotorScene::addStaticParts()
 {
     m_writer.addNode(QStringLiteral("CameraPivot"), -1, pivotPosition);
     const MeshBuilder shaft = RotorGeometry::shaft();
-    m_writer.addNode(QStringLiteral("arbre"), m_writer.addMesh(QStringLiteral("arbre"), {{&shaft, m_metal}}));
+    m_writer.addNode(QStringLiteral("arbre"), m_writer.addMesh(QStringLiteral("arbre"), {shaft.primitive(m_metal)}));
     const MeshBuilder pedestal = RotorGeometry::pedestal();
-    m_writer.addNode(QStringLiteral("socle"), m_writer.addMesh(QStringLiteral("socle"), {{&pedestal, m_darkMetal}}));
+    m_writer.addNode(QStringLiteral("socle"),
+                     m_writer.addMesh(QStringLiteral("socle"), {pedestal.primitive(m_darkMetal)}));
 }
 
 void RotorScene::addFloor(const Floor &floor)
@@ -131,8 +132,8 @@ void RotorScene::addFloor(const Floor &floor)
     band.texture = m_writer.addTexture(floor.titleNode, m_painter.titleBand(floor.theme, 4));
     band.unlit = true;
     const MeshBuilder collar = RotorGeometry::collar();
-    m_writer.addNode(floor.titleNode, m_writer.addMesh(floor.titleNode, {{&collar, m_writer.addMaterial(band)}}), {},
-                     {}, node);
+    m_writer.addNode(floor.titleNode, m_writer.addMesh(floor.titleNode, {collar.primitive(m_writer.addMaterial(band))}),
+                     {}, {}, node);
 
     const float step = 360.f / float(floor.blades.size());
     for (int i = 0; i < floor.blades.size(); ++i) {
@@ -145,8 +146,9 @@ void RotorScene::addFloor(const Floor &floor)
         label.texture = m_writer.addTexture(blade.name, m_painter.bladeLabel(blade.label), false);
         label.unlit = true;
         const int labelMaterial = m_writer.addMaterial(label);
-        m_writer.addNode(blade.name, m_writer.addMesh(blade.name, {{&faces, labelMaterial}, {&edges, m_bladeEdge}}), {},
-                         {}, node);
+        m_writer.addNode(blade.name,
+                         m_writer.addMesh(blade.name, {faces.primitive(labelMaterial), edges.primitive(m_bladeEdge)}),
+                         {}, {}, node);
     }
 }
 
@@ -162,8 +164,8 @@ void RotorScene::addHelper()
     // hangs below the floor's blades, so that the hint, once still, covers the gap between floors rather
     // than a blade.
     const MeshBuilder panel = RotorGeometry::hintPanel(0.6f, -0.4f);
-    const int node = m_writer.addNode(QStringLiteral("Helper"),
-                                      m_writer.addMesh(QStringLiteral("Helper"), {{&panel, material}}), hintStart);
+    const int node = m_writer.addNode(
+        QStringLiteral("Helper"), m_writer.addMesh(QStringLiteral("Helper"), {panel.primitive(material)}), hintStart);
     m_writer.setNodeExtra(node, QStringLiteral("pickable"), false);
 }
 

@@ -1,5 +1,5 @@
 #include "contentfixture.h"
-#include "debuglog.h"
+#include "debuglogcapture.h"
 #include "testmain.h"
 
 #include <QFile>

@@ -2,7 +2,7 @@
 
 #include "GUI.h"
 #include "Main.h"
-#include "debuglog.h"
+#include "debuglogcapture.h"
 #include "displaylist.h"
 #include "fakesensorbackend.h"
 #include "fakesoundbackend.h"

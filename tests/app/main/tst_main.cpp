@@ -5,7 +5,7 @@
 #include "GUI_PageMenu.h"
 #include "Main.h"
 #include "bulle_moteur.h"
-#include "debuglog.h"
+#include "debuglogcapture.h"
 #include "displayevents.h"
 #include "displaylist.h"
 #include "fakesensorbackend.h"

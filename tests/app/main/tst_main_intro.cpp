@@ -2,7 +2,7 @@
 
 #include "GUI.h"
 #include "Main.h"
-#include "debuglog.h"
+#include "debuglogcapture.h"
 #include "displaylist.h"
 #include "fakesoundbackend.h"
 #include "fakevideostream.h"
@@ -167,7 +167,13 @@ void TestMainIntro::introEndsOnce()
     QCOMPARE(holder->opacity(), fading);
     QVERIFY(!main.isVideoPlaying);
 
-    TestClock::instance()->step(700);
+    // Still fading at 0.9 s, gone at 1 s.
+    TestClock::instance()->step(500);
+    QVERIFY(holder->isVisible());
+    QVERIFY(holder->opacity() > 0 && holder->opacity() < fading);
+    TestClock::instance()->step(100);
+    QVERIFY(!holder->isVisible());
+    TestClock::instance()->step(100);
     QVERIFY(!holder->isVisible());
     QCOMPARE(holder->opacity(), 1.0);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "browser.h"
+#include "installedbackend.h"
 
 #include <QStringList>
 
@@ -8,9 +9,6 @@
 class RecordingBrowser : public Browser
 {
 public:
-    RecordingBrowser() { Browser::setInstance(this); }
-    ~RecordingBrowser() override { Browser::setInstance(nullptr); }
-
     QStringList opened;
 
 protected:
@@ -19,4 +17,7 @@ protected:
         opened.append(address);
         return true;
     }
+
+private:
+    InstalledBackend<Browser> m_installed {this};
 };

@@ -1,7 +1,7 @@
 #include "ItemRSS.h"
 #include "Page_Events.h"
 #include "RssDate.h"
-#include "debuglog.h"
+#include "debuglogcapture.h"
 #include "loopbackhttpserver.h"
 #include "recordingbrowser.h"
 #include "settings.h"
@@ -79,7 +79,7 @@ private slots:
         m_server = std::make_unique<LoopbackHttpServer>();
         Settings settings;
         settings.pressFeedAddress = m_server->url(FeedPath);
-        settings.channelAddress = QStringLiteral("https://www.youtube.com/@VantrelEngines");
+        settings.channelAddress = QStringLiteral("https://video.example/@VantrelEngines");
         Settings::setCurrent(settings);
         m_feed = std::make_unique<Page_Events>();
     }
@@ -362,7 +362,7 @@ private slots:
     {
         RecordingBrowser browser;
         QVERIFY(Page_Events::openChannel());
-        QCOMPARE(browser.opened, QStringList {"https://www.youtube.com/@VantrelEngines"});
+        QCOMPARE(browser.opened, QStringList {"https://video.example/@VantrelEngines"});
     }
 };
 

@@ -6,7 +6,7 @@
 #include "GUI_PageProduit.h"
 #include "Main.h"
 #include "bitmap.h"
-#include "debuglog.h"
+#include "debuglogcapture.h"
 #include "displaylist.h"
 #include "imageloader.h"
 #include "miniatures_menu.h"

@@ -7,7 +7,7 @@
 #include "Main.h"
 #include "Pale_Produit.h"
 #include "bitmap.h"
-#include "debuglog.h"
+#include "debuglogcapture.h"
 #include "displaylist.h"
 #include "imageloader.h"
 #include "pointerinput.h"

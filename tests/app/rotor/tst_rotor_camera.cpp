@@ -4,6 +4,7 @@
 #include "fakesensorbackend.h"
 #include "testmain.h"
 
+#include <QScopeGuard>
 #include <QTest>
 
 // The camera: tilted by vertical drags and levelled frame by frame, or steered by the accelerometer.
@@ -25,6 +26,7 @@ private slots:
     void accelerometer();
     void accelerometerTakesOverTilt();
     void accelerometerDetachedWhilePaused();
+    void accelerometerBeforeSceneLoads();
 };
 
 void TestRotorCamera::levelling_data()
@@ -130,6 +132,31 @@ void TestRotorCamera::accelerometerDetachedWhilePaused()
     QCOMPARE(pivot.eulerRotation(), before);
     main.resume3D();
     m_sensors->lastAccelerometer()->deliver(0, 0, -1);
+    QCOMPARE(main.rollingZ, -0.25);
+}
+
+void TestRotorCamera::accelerometerBeforeSceneLoads()
+{
+    useAccelerometer();
+    m_folder = std::make_unique<AppFolder>(AppFolder::Scene::Held);
+    QVERIFY(m_folder->isValid());
+    m_app = std::make_unique<RunningApp>(QSize(1024, 768));
+    auto feed = qScopeGuard([this] { m_folder->releaseScene(); });
+    Main &main = *m_app->main;
+    QVERIFY(main.isAccelerometerAttached());
+    QVERIFY(main.scene->findNode(QStringLiteral("CameraPivot")).isNull());
+
+    m_sensors->lastAccelerometer()->deliver(1, 0, -1);
+    QCOMPARE(main.rollingX, 0.25);
+    QCOMPARE(main.rollingY, 0.75);
+    QCOMPARE(main.rollingZ, -0.25);
+
+    feed.dismiss();
+    QVERIFY(m_folder->releaseScene());
+    QVERIFY(m_app->waitForScene());
+    // The early reading steered nothing: the pivot stands as the scene file has it.
+    QVERIFY(node("CameraPivot").eulerRotation().length() < 1e-4f);
+    QCOMPARE(main.rollingX, 0.25);
     QCOMPARE(main.rollingZ, -0.25);
 }
 

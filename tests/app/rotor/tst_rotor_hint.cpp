@@ -71,9 +71,12 @@ void TestRotorHint::hintOnFloor()
              qPrintable(QString::number(turningFrames)));
     QVERIFY(qAbs(main.pivot_helper.position().x()) < 1e-6);
     QCOMPARE(main.pivot_helper.position().y(), height);
-    // Fading out over 1 s from the slide's end.
+    // Fading out over 1 s from the slide's end, 2.1 s after the start: still fading at 3 s, done a frame
+    // after 3.1 s.
     QVERIFY(main.mat_helper.fade() < 0.99f && main.mat_helper.fade() > 0.01f);
-    clock->step(1000);
+    clock->step(3000 - elapsed);
+    QVERIFY2(main.mat_helper.fade() > 0.02f, qPrintable(QString::number(main.mat_helper.fade())));
+    clock->step(100 + TestClock::FrameMs);
     QVERIFY(qAbs(main.mat_helper.fade() - 0.01f) < 1e-6);
     for (int i = 0; i < 2; ++i) {
         if (others[i] != floor)

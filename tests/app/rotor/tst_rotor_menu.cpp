@@ -2,7 +2,8 @@
 
 #include "GUI.h"
 #include "Main.h"
-#include "debuglog.h"
+#include "debuglogcapture.h"
+#include "displaylist.h"
 #include "stage.h"
 #include "testmain.h"
 
@@ -28,8 +29,28 @@ private slots:
     void flingTakesLastMove();
     void pressOnPageSelectsNothing();
     void dragOverOpenPage();
+    void dragReleasedOnCloseButton();
     void pauseDetachesUpdate();
+
+private:
+    // Floor 3 selected by a tap on its blade, then the image page shown over the paused menu; returns the
+    // page, or nullptr when the tap selected another floor.
+    QQuickItem *selectFloorThenOpenPage();
 };
+
+QQuickItem *TestRotorMenu::selectFloorThenOpenPage()
+{
+    Main &main = *m_app->main;
+    const QPointF blade = pointOf("etage_3_pale_a");
+    press(blade);
+    release(blade);
+    if (main.Etage_select != &main.Etage_3)
+        return nullptr;
+    main.pause3D();
+    QQuickItem *page = overlayChild(main, "page_service_image");
+    page->setVisible(true);
+    return page;
+}
 
 void TestRotorMenu::selection_data()
 {
@@ -48,6 +69,10 @@ void TestRotorMenu::selection_data()
     QTest::newRow("loose blade") << "loose_blade"
                                  << "loose_blade"
                                  << "";
+    // One parent level up only: a part under a blade selects no floor.
+    QTest::newRow("part of a blade") << "etage_1_pale_a_tip"
+                                     << "etage_1_pale_a_tip"
+                                     << "";
     QTest::newRow("background") << "background"
                                 << "background"
                                 << "";
@@ -266,14 +291,7 @@ void TestRotorMenu::dragOverOpenPage()
     Main &main = *m_app->main;
     const SceneNode floor = node("etage_3");
     const SceneNode pivot = node("CameraPivot");
-    const QPointF blade = pointOf("etage_3_pale_a");
-    press(blade);
-    release(blade);
-    QCOMPARE(main.Etage_select, &main.Etage_3);
-
-    // A page opens over the paused rotor.
-    main.pause3D();
-    overlayChild(main, "page_service_image")->setVisible(true);
+    QVERIFY(selectFloorThenOpenPage());
     const QQuaternion start = floor.rotation();
     const QPointF at(400, 300);
     QVERIFY(main.stage()->itemAt(at));
@@ -293,6 +311,33 @@ void TestRotorMenu::dragOverOpenPage()
     QCOMPARE(main.Etage_3.force, 0.0);
     frames(5);
     QVERIFY(isStill(turnSince(floor, flung)));
+}
+
+void TestRotorMenu::dragReleasedOnCloseButton()
+{
+    QVERIFY(startMenu(QSize(1024, 768)));
+    Main &main = *m_app->main;
+    const SceneNode floor = node("etage_3");
+    QQuickItem *page = selectFloorThenOpenPage();
+    QVERIFY(page);
+    main.onWindowResize();
+    QQuickItem *close = DisplayList::child(page, QStringLiteral("close_instance"));
+    QVERIFY(close);
+    const QPointF onButton = centreOf(close);
+    const QPointF onPage = onButton + QPointF(-30, 40);
+    QVERIFY(main.stage()->itemAt(onPage));
+    QVERIFY(!close->isAncestorOf(main.stage()->itemAt(onPage)) && main.stage()->itemAt(onPage) != close);
+
+    press(onPage);
+    moveTo(onButton);
+    release(onButton);
+    // The button resumed the menu, clearing every spin, before the window's release flung the floor.
+    QVERIFY(main.isMenuUpdating());
+    QCOMPARE(main.Etage_3.force, 120.0);
+    QCOMPARE(main.Etage_3.sens, 1);
+    const QQuaternion flung = floor.rotation();
+    frames(1);
+    QVERIFY(qAbs(turnSince(floor, flung) + 118 / 20.0) < 1e-3);
 }
 
 void TestRotorMenu::pauseDetachesUpdate()

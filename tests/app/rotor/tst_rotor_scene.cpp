@@ -1,7 +1,7 @@
 #include "rotorsuite.h"
 
 #include "Main.h"
-#include "debuglog.h"
+#include "debuglogcapture.h"
 #include "testmain.h"
 
 #include <QTest>

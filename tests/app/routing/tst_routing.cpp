@@ -1,8 +1,10 @@
 #include "mainsuite.h"
 
 #include "GUI.h"
+#include "GUI_PageConfig.h"
 #include "GUI_PageEvents.h"
 #include "GUI_PageServices.h"
+#include "GUI_PageGeoloc.h"
 #include "GUI_Page_Etage1.h"
 #include "Main.h"
 #include "displaylist.h"
@@ -66,8 +68,12 @@ private slots:
     void namesTakenByAnEarlierRuleOpenNothingHere_data();
     void namesTakenByAnEarlierRuleOpenNothingHere();
     void textSetNamedLikeABladeOpensTheBlade();
+    void mapBladeOpensMapPage_data();
+    void mapBladeOpensMapPage();
     void newsBladeOpensNewsPage_data();
     void newsBladeOpensNewsPage();
+    void missionBladeOpensTheConfigurator_data();
+    void missionBladeOpensTheConfigurator();
     void tapBeforeContentOpensNothing();
     void floorTitlesRunTheHintAndKeepTheMenu();
 
@@ -211,8 +217,6 @@ void TestRouting::textPageOpens()
 void TestRouting::namesTakenByAnEarlierRuleOpenNothingHere_data()
 {
     QTest::addColumn<QString>("name");
-    QTest::newRow("map blade") << "etage_2_pale_services_1_network";
-    QTest::newRow("mission blade") << "etage_4_pale_vip";
     QTest::newRow("ground floor blade without mission") << "etage_4_pale";
     QTest::newRow("floor node") << "etage_3";
     QTest::newRow("background") << "background";
@@ -238,6 +242,26 @@ void TestRouting::textSetNamedLikeABladeOpensTheBlade()
     QVERIFY(main.objetClique.isNull());
 }
 
+void TestRouting::mapBladeOpensMapPage_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("map blade") << "etage_2_pale_services_1";
+    QTest::newRow("longer name under the prefix") << "etage_2_pale_services_1_network";
+}
+
+void TestRouting::mapBladeOpensMapPage()
+{
+    QFETCH(QString, name);
+    Main &main = startWithContent();
+    main.objetClique = name;
+    main.routeTap(name);
+    QVERIFY(main.gui->page_geoloc_instance()->isVisible());
+    QVERIFY(main.map);
+    QVERIFY(!anyTextPageShown(main));
+    QVERIFY(!main.isMenuUpdating());
+    QVERIFY(main.objetClique.isNull());
+}
+
 void TestRouting::newsBladeOpensNewsPage_data()
 {
     QTest::addColumn<QString>("name");
@@ -252,6 +276,32 @@ void TestRouting::newsBladeOpensNewsPage()
     main.objetClique = name;
     main.routeTap(name);
     QVERIFY(main.gui->page_event_instance()->isVisible());
+    QVERIFY(!anyTextPageShown(main));
+    QVERIFY(!main.isMenuUpdating());
+    QVERIFY(main.objetClique.isNull());
+}
+
+void TestRouting::missionBladeOpensTheConfigurator_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("mission");
+    QTest::newRow("lower case") << "etage_4_pale_vip"
+                                << "vip";
+    QTest::newRow("upper case") << "etage_4_pale_SAR"
+                                << "sar";
+    QTest::newRow("repeated separator") << "etage_4_pale_Policeetage_4_pale_x"
+                                        << "police";
+}
+
+void TestRouting::missionBladeOpensTheConfigurator()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, mission);
+    Main &main = startWithContent();
+    main.objetClique = name;
+    main.routeTap(name);
+    QVERIFY(main.gui->page_config_instance()->isVisible());
+    QCOMPARE(main.mission_en_cours, mission);
     QVERIFY(!anyTextPageShown(main));
     QVERIFY(!main.isMenuUpdating());
     QVERIFY(main.objetClique.isNull());

@@ -9,7 +9,6 @@
 #include "sound.h"
 #include "stage.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QImage>
 #include <QSignalSpy>
@@ -103,17 +102,6 @@ void PageFixture::press(const QQuickItem *item)
 void PageFixture::release(const QQuickItem *item)
 {
     PointerInput::release(m_window.get(), centreOf(item));
-}
-
-QByteArray PageFixture::pngBytes(const QSize &size, const QColor &colour)
-{
-    QImage picture(size, QImage::Format_RGB32);
-    picture.fill(colour);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    picture.save(&buffer, "PNG");
-    return bytes;
 }
 
 void PageFixture::drain(LoopbackHttpServer &server, const QString &path)

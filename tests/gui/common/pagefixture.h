@@ -2,6 +2,7 @@
 
 #include "fakesoundbackend.h"
 #include "nearcompare.h"
+#include "testpictures.h"
 #include "testwindow.h"
 
 #include <QColor>
@@ -42,8 +43,6 @@ public:
     void press(const QQuickItem *item);
     void release(const QQuickItem *item);
 
-    // A PNG of one colour, for the loopback server.
-    static QByteArray pngBytes(const QSize &size, const QColor &colour);
     // Waits until the server has answered a released path, by fetching it once more after it: by
     // the time this second answer is in, the page's reply has come back too.
     static void drain(class LoopbackHttpServer &server, const QString &path);

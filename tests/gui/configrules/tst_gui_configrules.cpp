@@ -208,6 +208,9 @@ private slots:
                                         << "Heavy" << 12000 << 19 << "/19" << 0;
         QTest::newRow("0 is the least") << "Light" << false << 1000 << 0 << "moins"
                                         << "Light" << 1000 << 0 << "/8" << 0;
+        // The count is read as a signed number: a negative text stays below every passenger limit.
+        QTest::newRow("negative count read signed") << "Light" << false << 1500 << -2 << "plus"
+                                                    << "Light" << 1500 << -2 << "/8" << 0;
         QTest::newRow("refused still lowers class") << "MedLight" << false << 3000 << 0 << "moins"
                                                     << "Light" << 3000 << 0 << "/8" << 1;
     }
@@ -281,6 +284,11 @@ private slots:
                                           << "MedLight" << 4000 << 6000 << 2 << false;
         QTest::newRow("twin in pounds") << false << "Light" << false << 2200 << 0 << "twin_engine"
                                         << "Light" << 5500 << 6600 << 0 << false;
+        // 2700 kg shown in pounds compares as the whole number 5940, as 2700 does in kilograms.
+        QTest::newRow("twin at 5940 lbs") << false << "Light" << false << 5940 << 0 << "twin_engine"
+                                          << "Light" << 5940 << 6600 << 0 << false;
+        QTest::newRow("twin at 5939 lbs") << false << "Light" << false << 5939 << 0 << "twin_engine"
+                                          << "Light" << 5500 << 6600 << 0 << false;
     }
 
     void engines()

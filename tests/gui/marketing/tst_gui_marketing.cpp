@@ -1,11 +1,12 @@
 #include "GUI_PageMarketing.h"
 #include "apppaths.h"
 #include "bitmap.h"
-#include "debuglog.h"
+#include "debuglogcapture.h"
 #include "displayevents.h"
 #include "displaylist.h"
 #include "glowfilter.h"
 #include "imageloader.h"
+#include "nearcompare.h"
 #include "pointerinput.h"
 #include "stage.h"
 #include "testmain.h"
@@ -17,15 +18,6 @@
 #include <memory>
 
 using namespace DisplayList;
-
-// Display sizes go through float matrices: equal to within a thousandth of a pixel.
-#define COMPARE_NEAR(actual, expected)                                                                                 \
-    do {                                                                                                               \
-        const qreal a_ = (actual);                                                                                     \
-        const qreal e_ = (expected);                                                                                   \
-        QVERIFY2(qAbs(a_ - e_) < 1e-3,                                                                                 \
-                 qPrintable(QStringLiteral("%1 is %2, expected %3").arg(#actual).arg(a_).arg(e_)));                    \
-    } while (false)
 
 namespace {
 

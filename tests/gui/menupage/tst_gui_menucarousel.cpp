@@ -1,5 +1,5 @@
 #include "GUI_PageMenu.h"
-#include "debuglog.h"
+#include "debuglogcapture.h"
 #include "displayevents.h"
 #include "displaylist.h"
 #include "imageloader.h"

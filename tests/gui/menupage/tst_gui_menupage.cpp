@@ -1,6 +1,6 @@
 #include "GUI_HotPoint.h"
 #include "GUI_PageMenu.h"
-#include "debuglog.h"
+#include "debuglogcapture.h"
 #include "displaylist.h"
 #include "glowfilter.h"
 #include "imageloader.h"

@@ -2,6 +2,7 @@
 #include "Page_Events.h"
 #include "displayevents.h"
 #include "displaylist.h"
+#include "nearcompare.h"
 #include "page_news.h"
 #include "pointerinput.h"
 #include "recordingbrowser.h"
@@ -15,14 +16,6 @@
 #include <memory>
 
 using namespace DisplayList;
-
-#define COMPARE_NEAR(actual, expected)                                                                                 \
-    do {                                                                                                               \
-        const qreal a_ = (actual);                                                                                     \
-        const qreal e_ = (expected);                                                                                   \
-        QVERIFY2(qAbs(a_ - e_) < 1e-3,                                                                                 \
-                 qPrintable(QStringLiteral("%1 is %2, expected %3").arg(#actual).arg(a_).arg(e_)));                    \
-    } while (false)
 
 namespace {
 
@@ -103,7 +96,7 @@ private slots:
     void init()
     {
         Settings settings = Settings::current();
-        settings.channelAddress = QStringLiteral("https://www.youtube.com/@VantrelEngines");
+        settings.channelAddress = QStringLiteral("https://video.example/@VantrelEngines");
         Settings::setCurrent(settings);
         m_window = std::make_unique<TestWindow>(1024, 768);
         QVERIFY(m_window->showAndWait());
@@ -297,7 +290,7 @@ private slots:
         opener.open(m_news);
         // With an empty list too.
         click(m_news->youtube_channel_instance());
-        QCOMPARE(m_browser->opened, QStringList {"https://www.youtube.com/@VantrelEngines"});
+        QCOMPARE(m_browser->opened, QStringList {"https://video.example/@VantrelEngines"});
     }
 
     void closeHidesAtOnce()
@@ -322,8 +315,8 @@ private slots:
     {
         QFETCH(int, width);
         QFETCH(int, height);
-        QQuickItem *youtube = m_news->youtube_channel_instance();
-        const QRectF channel = youtube->mapRectToScene(QRectF(0, 0, 300, 52));
+        QQuickItem *button = m_news->youtube_channel_instance();
+        const QRectF channel = button->mapRectToScene(QRectF(0, 0, 300, 52));
         const QRectF row7 = part(QStringLiteral("lien7"))->mapRectToScene(QRectF(0, 0, 96, 40));
         resize(width, height);
         COMPARE_NEAR(displayWidth(m_page), width);
@@ -335,7 +328,7 @@ private slots:
         const qreal sx = width / 1024.0;
         const qreal sy = height / 768.0;
         // Everything keeps its place in the page, stretched on each axis by its own factor.
-        const QRectF channelNow = youtube->mapRectToScene(QRectF(0, 0, 300, 52));
+        const QRectF channelNow = button->mapRectToScene(QRectF(0, 0, 300, 52));
         COMPARE_NEAR(channelNow.x(), channel.x() * sx);
         COMPARE_NEAR(channelNow.y(), channel.y() * sy);
         COMPARE_NEAR(channelNow.width(), channel.width() * sx);
@@ -348,8 +341,8 @@ private slots:
         NewsOpener opener(m_feed.get());
         opener.open(m_news);
         click(part(QStringLiteral("lien7")));
-        click(youtube);
-        QCOMPARE(m_browser->opened, QStringList({item(7).link, "https://www.youtube.com/@VantrelEngines"}));
+        click(button);
+        QCOMPARE(m_browser->opened, QStringList({item(7).link, "https://video.example/@VantrelEngines"}));
     }
 };
 

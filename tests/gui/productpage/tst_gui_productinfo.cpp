@@ -1,7 +1,7 @@
 #include "GUI_HotPoint.h"
 #include "GUI_PageProduit.h"
 #include "bitmap.h"
-#include "debuglog.h"
+#include "debuglogcapture.h"
 #include "displaylist.h"
 #include "imageloader.h"
 #include "loopbackhttpserver.h"

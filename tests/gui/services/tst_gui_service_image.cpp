@@ -1,6 +1,6 @@
 #include "GUI_Page_Etage1.h"
 #include "bitmap.h"
-#include "debuglog.h"
+#include "debuglogcapture.h"
 #include "displaylist.h"
 #include "imageloader.h"
 #include "loopbackhttpserver.h"

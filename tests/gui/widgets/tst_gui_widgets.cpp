@@ -1,5 +1,5 @@
 #include "GUI_HotPoint.h"
-#include "debuglog.h"
+#include "debuglogcapture.h"
 #include "displayevents.h"
 #include "displaylist.h"
 #include "holder_fixe.h"

@@ -1,5 +1,5 @@
 #include "Map_Lorn_Provider.h"
-#include "debuglog.h"
+#include "debuglogcapture.h"
 #include "settings.h"
 #include "testmain.h"
 

@@ -1,10 +1,11 @@
 #include "apppaths.h"
 #include "browser.h"
-#include "debuglog.h"
+#include "debuglogcapture.h"
 #include "settings.h"
 #include "testmain.h"
 
 #include <QTemporaryDir>
+#include <QUrl>
 
 namespace {
 
@@ -43,6 +44,17 @@ private slots:
         QCOMPARE(s.pressFeedAddress, Settings().pressFeedAddress);
         QVERIFY(s.pressFeedAddress.endsWith(QLatin1String("/press-releases/feed")));
         QCOMPARE(s.tileHost, Settings().tileHost);
+    }
+
+    // A run without a settings file must not reach any outside service.
+    void settingsDefaultsStayInReservedDomain()
+    {
+        const Settings s;
+        const auto reserved = [](const QString &host) { return host == QLatin1String("example.com")
+                                                            || host.endsWith(QLatin1String(".example.com")); };
+        QVERIFY2(reserved(QUrl(s.pressFeedAddress).host()), qPrintable(s.pressFeedAddress));
+        QVERIFY2(reserved(QUrl(s.channelAddress).host()), qPrintable(s.channelAddress));
+        QVERIFY2(reserved(s.tileHost), qPrintable(s.tileHost));
     }
 
     void settingsReadValues()

@@ -3,6 +3,7 @@
 #include "displaytransform.h"
 #include "glowfilter.h"
 #include "testmain.h"
+#include "testpictures.h"
 #include "testwindow.h"
 
 #include <QQuickItem>
@@ -60,11 +61,6 @@ void compareRect(const QRectF &actual, const QRectF &expected)
                             .arg(expected.y())
                             .arg(expected.width())
                             .arg(expected.height())));
-}
-
-QColor pixel(TestWindow &window, int x, int y)
-{
-    return window.grabWindow().pixelColor(x, y);
 }
 
 } // namespace
@@ -135,6 +131,24 @@ private slots:
         compareRect(inner->mapRectToItem(&root, QRectF(0, 0, 100, 40)), QRectF(20, 0, 200, 20));
         // QQuickItem's own size is untouched: the display size is a separate view of it.
         QCOMPARE(inner->width(), 100.0);
+    }
+
+    // A size of 0 squashes the item; a later size brings it back, on each axis alone.
+    void sizeComesBackFromZero()
+    {
+        QQuickItem root;
+        auto *container = new QQuickItem(&root);
+        container->setPosition(QPointF(5, 7));
+        box(container, 10, 0, 100, 40);
+        DisplayList::setDisplayWidth(container, 0);
+        DisplayList::setDisplayHeight(container, 0);
+        QCOMPARE(DisplayList::scaleX(container), 0.0);
+
+        DisplayList::setDisplayWidth(container, 220);
+        QCOMPARE(DisplayList::scaleX(container), 2.2);
+        QCOMPARE(DisplayList::scaleY(container), 0.0);
+        DisplayList::setDisplayHeight(container, 20);
+        compareRect(DisplayList::displayBounds(container), QRectF(27, 7, 220, 20));
     }
 
     void scaleAndRotationAboutTopLeft_data()

@@ -2,6 +2,8 @@
 #include "stagefixture.h"
 #include "testmain.h"
 
+#include <new>
+
 // Hit testing and the road of an event: target, ancestors, scene, window listeners.
 class TestStage : public QObject, private StageFixture
 {
@@ -125,6 +127,24 @@ private slots:
         QCOMPARE(DisplayEvents::listenerCount(item("button"), PointerEvent::Press), 0);
         PointerInput::click(window(), QPointF(140, 90));
         QVERIFY(m_log.isEmpty());
+    }
+
+    void newReceiverAtADeadOnesAddress()
+    {
+        // A receiver made where a destroyed one lay, as a map made anew at each opening may be: it is
+        // a new receiver, not the old one registering twice.
+        alignas(Recorder) unsigned char storage[sizeof(Recorder)];
+        auto *old = new (storage) Recorder(&m_log, QStringLiteral("old"));
+        QVERIFY(DisplayEvents::addListener(stage(), PointerEvent::Press, old, &Recorder::onEvent));
+        old->~Recorder();
+        auto *fresh = new (storage) Recorder(&m_log, QStringLiteral("fresh"));
+        QVERIFY(!DisplayEvents::hasListener(stage(), PointerEvent::Press, fresh, &Recorder::onEvent));
+        QVERIFY(DisplayEvents::addListener(stage(), PointerEvent::Press, fresh, &Recorder::onEvent));
+        QVERIFY(!DisplayEvents::addListener(stage(), PointerEvent::Press, fresh, &Recorder::onEvent));
+        PointerInput::click(window(), QPointF(140, 90));
+        QCOMPARE(m_log, QStringList({"fresh:"}));
+        QVERIFY(DisplayEvents::removeListener(stage(), PointerEvent::Press, fresh, &Recorder::onEvent));
+        fresh->~Recorder();
     }
 
     void stopPropagation()

@@ -210,6 +210,23 @@ private slots:
         QCOMPARE(m_log, QStringList({"press ", "release "}));
     }
 
+    void lostGrabReleasesThePress()
+    {
+        record(stage(), PointerEvent::Release);
+        auto *thief = new QQuickItem(m_window->contentItem());
+        thief->setAcceptedMouseButtons(Qt::LeftButton);
+        DisplayEvents::addListener(stage(), PointerEvent::Move, {this, "thief"},
+                                   [thief](PointerEvent &) { thief->grabMouse(); });
+        PointerInput::press(window(), QPointF(140, 90));
+        QVERIFY(stage()->isPointerDown());
+        PointerInput::move(window(), QPointF(160, 95));
+        QVERIFY(!stage()->isPointerDown());
+        QCOMPARE(m_log, QStringList({"release "}));
+        // The visitor's own release later goes to the new grabber: no second release here.
+        PointerInput::release(window(), QPointF(160, 95));
+        QCOMPARE(m_log, QStringList({"release "}));
+    }
+
     void stageFollowsWindowSize()
     {
         QSignalSpy resized(stage(), &Stage::resized);

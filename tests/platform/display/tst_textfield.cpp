@@ -1,5 +1,6 @@
 #include "displaylist.h"
 #include "testmain.h"
+#include "testpictures.h"
 #include "testwindow.h"
 #include "textfield.h"
 
@@ -13,11 +14,6 @@ const QByteArray FieldArtwork = R"(
 import QtQuick
 Text { width: 300; text: "drawn"; color: "#333333"; font.family: "Open Sans"; font.pixelSize: 12 }
 )";
-
-QColor pixel(TestWindow &window, int x, int y)
-{
-    return window.grabWindow().pixelColor(x, y);
-}
 
 } // namespace
 

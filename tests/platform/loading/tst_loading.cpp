@@ -1,10 +1,13 @@
 #include "apppaths.h"
 #include "imageloader.h"
 #include "loopbackhttpserver.h"
+#include "serviceprobe.h"
+#include "testclock.h"
 #include "testmain.h"
+#include "testpictures.h"
 #include "textloader.h"
 
-#include <QBuffer>
+#include <QImage>
 #include <QDir>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -15,18 +18,7 @@ namespace {
 
 constexpr int NetworkWaitMs = 10000;
 
-QByteArray pngBytes(const QSize &size, const QColor &colour)
-{
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(colour);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
-}
-
-const QString frenchText = QStringLiteral("Hélicoptère « Arriel » — 直升机 ✈");
+const QString frenchText = QStringLiteral("Hélicoptère « Vorlane » — 直升机 ✈");
 
 } // namespace
 
@@ -252,6 +244,68 @@ private slots:
         QCOMPARE(loaded.first().at(1).toString(), frenchText);
         QCOMPARE(loader.text(), frenchText);
         QCOMPARE(loader.data(), frenchText.toUtf8());
+    }
+
+    void probeReportsOnlyAnUnreachableServer_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<bool>("refused");
+        QTest::addColumn<bool>("unreachable");
+        QTest::newRow("answered") << 200 << false << false;
+        QTest::newRow("not found") << 404 << false << false;
+        QTest::newRow("server error") << 503 << false << false;
+        QTest::newRow("refused") << 0 << true << true;
+    }
+
+    void probeReportsOnlyAnUnreachableServer()
+    {
+        QFETCH(int, status);
+        QFETCH(bool, refused);
+        QFETCH(bool, unreachable);
+        LoopbackHttpServer server;
+        server.setResponse(QStringLiteral("/probe"), status, "not a picture");
+        const QString address = refused ? QStringLiteral("http://127.0.0.1:%1/probe").arg(LoopbackHttpServer::closedPort())
+                                        : server.url(QStringLiteral("/probe"));
+        ServiceProbe probe;
+        QSignalSpy failed(&probe, &ServiceProbe::unreachable);
+        QSignalSpy reached(&probe, &ServiceProbe::reached);
+        QVERIFY(probe.probe(address));
+        QVERIFY(probe.isPending());
+        QCOMPARE(failed.size() + reached.size(), 0);
+        QTRY_COMPARE(failed.size() + reached.size(), 1);
+        QCOMPARE(failed.size(), unreachable ? 1 : 0);
+        QVERIFY(!probe.isPending());
+    }
+
+    void probeThatCannotStart_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::newRow("empty") << QString();
+        QTest::newRow("no host") << "http:///tiles";
+        QTest::newRow("local file") << "file:///etc/hostname";
+        QTest::newRow("bad characters") << "http://h0.exa mple.com/";
+    }
+
+    void probeThatCannotStart()
+    {
+        QFETCH(QString, address);
+        ServiceProbe probe;
+        QVERIFY(!probe.probe(address));
+        QVERIFY(!probe.isPending());
+    }
+
+    void probeDestroyedWhileWaitingStaysQuiet()
+    {
+        LoopbackHttpServer server;
+        server.hold(QStringLiteral("/probe"));
+        auto probe = std::make_unique<ServiceProbe>();
+        QSignalSpy failed(probe.get(), &ServiceProbe::unreachable);
+        QVERIFY(probe->probe(server.url(QStringLiteral("/probe"))));
+        QTRY_COMPARE(server.waitingCount(QStringLiteral("/probe")), 1);
+        probe.reset();
+        server.release(QStringLiteral("/probe"));
+        TestClock::instance()->step(100);
+        QCOMPARE(failed.size(), 0);
     }
 };
 

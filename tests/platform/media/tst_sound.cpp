@@ -1,5 +1,5 @@
 #include "apppaths.h"
-#include "debuglog.h"
+#include "debuglogcapture.h"
 #include "fakesoundbackend.h"
 #include "fakesoundchannel.h"
 #include "mediasoundbackend.h"

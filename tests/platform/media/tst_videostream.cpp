@@ -1,5 +1,5 @@
 #include "apppaths.h"
-#include "debuglog.h"
+#include "debuglogcapture.h"
 #include "fakevideostream.h"
 #include "mediavideostream.h"
 #include "testmain.h"

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-// Writes the suites' small scene with tinygltf's writer. Seen from a camera on +Z looking down -Z:
+// Writes the suites' small scene with the shared glTF writer. Seen from a camera on +Z looking down -Z:
 //   "parent" at (0, 1.5, 0) holds "child_a" (red, at x -1) and "child_b" (textured, at x +1; the
 //     picture's upper half green, lower half blue);
 //   "multi" at (0, 0, 0), scaled (1, 2, 1): one mesh of two primitives, red at x -1 and "blue" at x +1;

@@ -1,5 +1,5 @@
 #include "apppaths.h"
-#include "debuglog.h"
+#include "debuglogcapture.h"
 #include "scene.h"
 #include "scenefixture.h"
 #include "scenesuite.h"
@@ -143,7 +143,7 @@ private slots:
             QCOMPARE(node.name(), name);
             QVERIFY2(node.isMesh(), qPrintable(name));
         }
-        for (const QString &name : {"parent", "groupA", "groupB", "inner"}) {
+        for (const QString name : {"parent", "groupA", "groupB", "inner"}) {
             QVERIFY2(!m_scene->findNode(name).isNull(), qPrintable(name));
             QVERIFY2(!m_scene->findNode(name).isMesh(), qPrintable(name));
         }
@@ -180,7 +180,7 @@ private slots:
         QCOMPARE(m_scene->findNode(QStringLiteral("parent")).position(), QVector3D(0, 1.5f, 0));
         QVERIFY(fuzzyEqual(scenePosition(m_scene->findNode(QStringLiteral("child_b"))), QVector3D(1, 1.5f, 0)));
         // Half a turn about Y: the node's +Z now points down the scene's -Z.
-        for (const QString &name : {"one_sided", "two_sided"}) {
+        for (const QString name : {"one_sided", "two_sided"}) {
             const QMatrix4x4 turned = m_scene->findNode(name).sceneTransform();
             QVERIFY2(fuzzyEqual(turned.mapVector(QVector3D(0, 0, 1)), QVector3D(0, 0, -1)), qPrintable(name));
             QVERIFY2(fuzzyEqual(turned.mapVector(QVector3D(0, 1, 0)), QVector3D(0, 1, 0)), qPrintable(name));

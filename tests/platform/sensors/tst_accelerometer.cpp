@@ -1,4 +1,4 @@
-#include "debuglog.h"
+#include "debuglogcapture.h"
 #include "deviceaccelerometer.h"
 #include "devicesensorbackend.h"
 #include "fakeaccelerometer.h"
@@ -37,7 +37,7 @@ private slots:
         QVERIFY(!DeviceAccelerometer::deviceHasAccelerometer());
         DeviceAccelerometer accelerometer;
         QVERIFY(!accelerometer.isSupported());
-        QVERIFY(log.contains(QStringLiteral("accelerometer: none")));
+        QVERIFY(log.contains(QStringLiteral("no accelerometer")));
 
         QSignalSpy readings(&accelerometer, &Accelerometer::readingChanged);
         accelerometer.setRequestedInterval(30);

@@ -1,4 +1,4 @@
-#include "debuglog.h"
+#include "debuglogcapture.h"
 #include "devicepositionsource.h"
 #include "fakepositionsource.h"
 #include "fakesensorbackend.h"

@@ -117,10 +117,13 @@ private slots:
         Target target;
         int updates = 0;
         QList<qreal> seen;
-        Tween::to(&target, 1.0, {{"x", 100}, {"y", 50}}, {QEasingCurve::Linear, [&] {
-                                                              ++updates;
-                                                              seen.append(target.m_x);
-                                                          }});
+        TweenOptions options;
+        options.ease = QEasingCurve::Linear;
+        options.onUpdate = [&] {
+            ++updates;
+            seen.append(target.m_x);
+        };
+        Tween::to(&target, 1.0, {{"x", 100}, {"y", 50}}, options);
         QCOMPARE(updates, 0);
         for (int i = 0; i < 5; ++i)
             TestClock::instance()->frame();

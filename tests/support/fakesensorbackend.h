@@ -2,6 +2,7 @@
 
 #include "fakeaccelerometer.h"
 #include "fakepositionsource.h"
+#include "installedbackend.h"
 #include "sensorbackend.h"
 
 #include <QPointer>
@@ -12,7 +13,6 @@ class FakeSensorBackend : public SensorBackend
 {
 public:
     explicit FakeSensorBackend(bool accelerometer = true, bool position = true);
-    ~FakeSensorBackend() override;
 
     bool hasAccelerometer() override { return m_accelerometer; }
     Accelerometer *createAccelerometer(QObject *parent) override;
@@ -27,5 +27,5 @@ private:
     bool m_position = true;
     QPointer<FakeAccelerometer> m_lastAccelerometer;
     QPointer<FakePositionSource> m_lastPositionSource;
-    SensorBackend *m_previous = nullptr;
+    InstalledBackend<SensorBackend> m_installed {this};
 };

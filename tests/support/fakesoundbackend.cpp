@@ -2,17 +2,6 @@
 
 #include "fakesoundchannel.h"
 
-FakeSoundBackend::FakeSoundBackend()
-    : m_previous(SoundBackend::instance())
-{
-    SoundBackend::setInstance(this);
-}
-
-FakeSoundBackend::~FakeSoundBackend()
-{
-    SoundBackend::setInstance(m_previous);
-}
-
 bool FakeSoundBackend::canLoad(const QString &filePath)
 {
     for (const QString &path : std::as_const(unreadable)) {

@@ -5,9 +5,10 @@
 
 #include <cmath>
 
+#include <algorithm>
+
 namespace {
 
-// glTF colour factors are linear; the palette is written in sRGB.
 double linear(double srgb)
 {
     return srgb <= 0.04045 ? srgb / 12.92 : std::pow((srgb + 0.055) / 1.055, 2.4);
@@ -15,10 +16,28 @@ double linear(double srgb)
 
 } // namespace
 
+GltfWriter::Primitive GltfWriter::quad(const QRectF &rect, int material)
+{
+    const float x0 = float(rect.left()), x1 = float(rect.right()), y0 = float(rect.top()), y1 = float(rect.bottom());
+    Primitive quad;
+    quad.positions = {{x0, y0, 0}, {x1, y0, 0}, {x1, y1, 0}, {x0, y1, 0}};
+    quad.normals = {{0, 0, 1}, {0, 0, 1}, {0, 0, 1}, {0, 0, 1}};
+    // glTF texture coordinates start at the picture's top-left corner, and y grows upwards here.
+    quad.uvs = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
+    quad.indices = {0, 1, 2, 0, 2, 3};
+    quad.material = material;
+    return quad;
+}
+
+std::array<double, 4> GltfWriter::linearColour(const QColor &srgb, double opacity)
+{
+    return {{linear(srgb.redF()), linear(srgb.greenF()), linear(srgb.blueF()), opacity}};
+}
+
 GltfWriter::GltfWriter()
 {
     m_model.asset.version = "2.0";
-    m_model.asset.generator = "Vantrel make_scene";
+    m_model.asset.generator = "Vantrel glTF writer";
     m_model.buffers.resize(1);
     m_model.scenes.resize(1);
     m_model.defaultScene = 0;
@@ -84,8 +103,7 @@ int GltfWriter::addMaterial(const MaterialSpec &look)
     tinygltf::Material material;
     material.name = look.name.toStdString();
     tinygltf::PbrMetallicRoughness &pbr = material.pbrMetallicRoughness;
-    pbr.baseColorFactor = {linear(look.baseColor.redF()), linear(look.baseColor.greenF()),
-                           linear(look.baseColor.blueF()), look.opacity};
+    pbr.baseColorFactor = {look.baseColor.begin(), look.baseColor.end()};
     pbr.baseColorTexture.index = look.texture;
     pbr.metallicFactor = look.metallic;
     pbr.roughnessFactor = look.roughness;
@@ -102,23 +120,22 @@ int GltfWriter::addMaterial(const MaterialSpec &look)
     return int(m_model.materials.size() - 1);
 }
 
+template<typename T> int GltfWriter::addVertexAccessor(const QVector<T> &values, int type)
+{
+    const QByteArray bytes(reinterpret_cast<const char *>(values.constData()), qsizetype(values.size() * sizeof(T)));
+    return addAccessor(addBufferView(bytes, TINYGLTF_TARGET_ARRAY_BUFFER), TINYGLTF_COMPONENT_TYPE_FLOAT, type,
+                       size_t(values.size()));
+}
+
 int GltfWriter::addMesh(const QString &name, const QVector<Primitive> &primitives)
 {
     tinygltf::Mesh mesh;
     mesh.name = name.toStdString();
     for (const Primitive &source : primitives) {
-        const MeshBuilder &g = *source.geometry;
-        const size_t count = size_t(g.positions().size());
-        QByteArray positions(reinterpret_cast<const char *>(g.positions().constData()), qsizetype(count * 12));
-        QByteArray normals(reinterpret_cast<const char *>(g.normals().constData()), qsizetype(count * 12));
-        QByteArray uvs(reinterpret_cast<const char *>(g.uvs().constData()), qsizetype(count * 8));
-        QByteArray indices(reinterpret_cast<const char *>(g.indices().constData()), qsizetype(g.indices().size() * 4));
-
-        const int positionAccessor = addAccessor(addBufferView(positions, TINYGLTF_TARGET_ARRAY_BUFFER),
-                                                 TINYGLTF_COMPONENT_TYPE_FLOAT, TINYGLTF_TYPE_VEC3, count);
-        QVector3D lo = g.positions().first();
+        const int positionAccessor = addVertexAccessor(source.positions, TINYGLTF_TYPE_VEC3);
+        QVector3D lo = source.positions.value(0);
         QVector3D hi = lo;
-        for (const QVector3D &p : g.positions()) {
+        for (const QVector3D &p : source.positions) {
             lo = QVector3D(qMin(lo.x(), p.x()), qMin(lo.y(), p.y()), qMin(lo.z(), p.z()));
             hi = QVector3D(qMax(hi.x(), p.x()), qMax(hi.y(), p.y()), qMax(hi.z(), p.z()));
         }
@@ -129,13 +146,14 @@ int GltfWriter::addMesh(const QString &name, const QVector<Primitive> &primitive
         primitive.mode = TINYGLTF_MODE_TRIANGLES;
         primitive.material = source.material;
         primitive.attributes["POSITION"] = positionAccessor;
-        primitive.attributes["NORMAL"] = addAccessor(addBufferView(normals, TINYGLTF_TARGET_ARRAY_BUFFER),
-                                                     TINYGLTF_COMPONENT_TYPE_FLOAT, TINYGLTF_TYPE_VEC3, count);
-        primitive.attributes["TEXCOORD_0"] = addAccessor(addBufferView(uvs, TINYGLTF_TARGET_ARRAY_BUFFER),
-                                                         TINYGLTF_COMPONENT_TYPE_FLOAT, TINYGLTF_TYPE_VEC2, count);
+        primitive.attributes["NORMAL"] = addVertexAccessor(source.normals, TINYGLTF_TYPE_VEC3);
+        if (!source.uvs.isEmpty())
+            primitive.attributes["TEXCOORD_0"] = addVertexAccessor(source.uvs, TINYGLTF_TYPE_VEC2);
+        const QByteArray indices(reinterpret_cast<const char *>(source.indices.constData()),
+                                 qsizetype(source.indices.size() * 4));
         primitive.indices
             = addAccessor(addBufferView(indices, TINYGLTF_TARGET_ELEMENT_ARRAY_BUFFER),
-                          TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT, TINYGLTF_TYPE_SCALAR, size_t(g.indices().size()));
+                          TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT, TINYGLTF_TYPE_SCALAR, size_t(source.indices.size()));
         mesh.primitives.push_back(primitive);
     }
     m_model.meshes.push_back(mesh);
@@ -159,6 +177,19 @@ int GltfWriter::addNode(const QString &name, int mesh, const QVector3D &translat
     else
         m_model.scenes[0].nodes.push_back(index);
     return index;
+}
+
+void GltfWriter::setNodeScale(int node, const QVector3D &scale)
+{
+    m_model.nodes[size_t(node)].scale = {scale.x(), scale.y(), scale.z()};
+}
+
+void GltfWriter::setNodeMatrix(int node, const QMatrix4x4 &matrix)
+{
+    tinygltf::Node &target = m_model.nodes[size_t(node)];
+    target.translation.clear();
+    target.rotation.clear();
+    target.matrix.assign(matrix.constData(), matrix.constData() + 16);
 }
 
 void GltfWriter::setNodeExtra(int node, const QString &key, bool value)

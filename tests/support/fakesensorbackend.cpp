@@ -3,15 +3,7 @@
 FakeSensorBackend::FakeSensorBackend(bool accelerometer, bool position)
     : m_accelerometer(accelerometer)
     , m_position(position)
-    , m_previous(SensorBackend::instance())
-{
-    SensorBackend::setInstance(this);
-}
-
-FakeSensorBackend::~FakeSensorBackend()
-{
-    SensorBackend::setInstance(m_previous);
-}
+{ }
 
 Accelerometer *FakeSensorBackend::createAccelerometer(QObject *parent)
 {

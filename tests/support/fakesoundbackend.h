@@ -1,5 +1,6 @@
 #pragma once
 
+#include "installedbackend.h"
 #include "soundbackend.h"
 
 #include <QList>
@@ -23,9 +24,6 @@ public:
         bool finished = false;
     };
 
-    FakeSoundBackend();
-    ~FakeSoundBackend() override;
-
     bool canLoad(const QString &filePath) override;
     SoundChannel *start(const QString &filePath, qreal volume, int loops, QObject *parent) override;
 
@@ -44,5 +42,5 @@ public:
 
 private:
     QList<Play> m_plays;
-    SoundBackend *m_previous = nullptr;
+    InstalledBackend<SoundBackend> m_installed {this};
 };

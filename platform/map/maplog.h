@@ -1,0 +1,6 @@
+#pragma once
+
+#include <QLoggingCategory>
+
+// The map view's debug log.
+Q_DECLARE_LOGGING_CATEGORY(lcMap)
