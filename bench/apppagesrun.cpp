@@ -13,8 +13,7 @@
 namespace {
 
 const char *const PageNames[] = {"pageservices_instance", "page_service_image", "page_event_instance",
-                                 "page_menu_instance", "page_produit_instance"};
-const char NewsBladePrefix[] = "etage_1_pale_company";
+                                 "page_menu_instance",    "page_produit_instance", "page_config_instance"};
 
 QString bladeOf(const Pale &pale)
 {
@@ -31,7 +30,7 @@ QList<AppRun::PageKind> AppRun::pageKinds() const
         kinds.append({QStringLiteral("text"), m_main->Pale_Services_Array.first().pale});
     if (!m_main->Pale_Services_Image_Array.isEmpty())
         kinds.append({QStringLiteral("image"), m_main->Pale_Services_Image_Array.first().pale});
-    kinds.append({QStringLiteral("news"), QString()});
+    kinds.append({QStringLiteral("news"), QStringLiteral("etage_1_pale_company"), true});
     QString range;
     QString product;
     for (const std::shared_ptr<Pale> &pale : m_main->Pale_Array) {
@@ -44,6 +43,8 @@ QList<AppRun::PageKind> AppRun::pageKinds() const
         kinds.append({QStringLiteral("range"), range});
     if (!product.isEmpty())
         kinds.append({QStringLiteral("product"), product});
+    // A mission blade opens the configurator.
+    kinds.append({QStringLiteral("configurator"), QStringLiteral("etage_4_pale_vip"), false});
     return kinds;
 }
 
@@ -60,7 +61,7 @@ QQuickItem *AppRun::visiblePage() const
 QQuickItem *AppRun::openPage(const PageKind &kind, const QString &tapKey)
 {
     const auto wanted = [&kind](const SceneNode &node) {
-        return kind.blade.isEmpty() ? node.name().startsWith(QLatin1String(NewsBladePrefix)) : node.name() == kind.blade;
+        return kind.prefix ? node.name().startsWith(kind.blade) : node.name() == kind.blade;
     };
     QPointF point = findPoint(wanted);
     // A blade turned away from the camera: its floor turns until the blade faces it.

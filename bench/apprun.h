@@ -29,7 +29,9 @@ private:
     struct PageKind
     {
         QString key;
+        // The blade's name, or the start of it.
         QString blade;
+        bool prefix = false;
     };
 
     bool startUp();

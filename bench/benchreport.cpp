@@ -41,6 +41,8 @@ const Row Rows[] = {
     {"tap to first fade frame: range page, second", "tap.range.2", "ms", "<= 1 frame"},
     {"tap to first fade frame: product page, first", "tap.product.1", "ms", "<= 1 frame"},
     {"tap to first fade frame: product page, second", "tap.product.2", "ms", "<= 1 frame"},
+    {"tap to first fade frame: configurator, first", "tap.configurator.1", "ms", "<= 1 frame"},
+    {"tap to first fade frame: configurator, second", "tap.configurator.2", "ms", "<= 1 frame"},
     {"tap to first fade frame: most frames drawn in between", "tap.framesBefore", "", "0"},
     // Map rows go here once the station map exists: frame interval while panning and wheel-zooming
     // over cached tiles ("map.pan.median", "map.pan.p99", "map.zoom.median") and the time to fill the
