@@ -117,12 +117,7 @@ void AppRun::moveMenu()
         return;
     }
     const FrameSpan span = FrameSpan::ofIntervals(intervals, cpu);
-    m_report.put(QStringLiteral("moving.fps"), span.fps());
-    m_report.put(QStringLiteral("moving.median"), span.medianMs);
-    m_report.put(QStringLiteral("moving.p99"), span.p99Ms);
-    m_report.put(QStringLiteral("moving.over25"), span.over25Ms);
-    m_report.put(QStringLiteral("moving.cpuPerFrame"), span.cpuPerFrameMs());
-    m_report.put(QStringLiteral("moving.cpu"), span.cpuPercent());
+    putSpan(m_report, QStringLiteral("moving"), span);
 }
 
 bool AppRun::menuStill() const

@@ -56,12 +56,7 @@ int runBaseline(const BenchOptions &options, BenchReport &report)
     spin.start();
     BenchProbe::runFor(500);
     const FrameSpan moving = measureFor(&probe, 6000);
-    report.put(QStringLiteral("moving.fps"), moving.fps());
-    report.put(QStringLiteral("moving.median"), moving.medianMs);
-    report.put(QStringLiteral("moving.p99"), moving.p99Ms);
-    report.put(QStringLiteral("moving.over25"), moving.over25Ms);
-    report.put(QStringLiteral("moving.cpuPerFrame"), moving.cpuPerFrameMs());
-    report.put(QStringLiteral("moving.cpu"), moving.cpuPercent());
+    putSpan(report, QStringLiteral("moving"), moving);
     report.put(QStringLiteral("mem.spinning"), BenchProbe::residentMb());
     spin.stop();
     return 0;

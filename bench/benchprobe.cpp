@@ -138,3 +138,13 @@ bool awaitStart(BenchProbe *probe, BenchReport &report, BenchProbe::Clock::time_
         report.put(QStringLiteral("start.firstFrame"), BenchProbe::ms(spawned, at));
     return BenchProbe::runUntil(loaded, 60000);
 }
+
+void putSpan(BenchReport &report, const QString &prefix, const FrameSpan &span)
+{
+    report.put(prefix + QStringLiteral(".fps"), span.fps());
+    report.put(prefix + QStringLiteral(".median"), span.medianMs);
+    report.put(prefix + QStringLiteral(".p99"), span.p99Ms);
+    report.put(prefix + QStringLiteral(".over25"), span.over25Ms);
+    report.put(prefix + QStringLiteral(".cpuPerFrame"), span.cpuPerFrameMs());
+    report.put(prefix + QStringLiteral(".cpu"), span.cpuPercent());
+}

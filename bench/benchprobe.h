@@ -67,5 +67,8 @@ struct FrameSpan
 bool awaitStart(BenchProbe *probe, BenchReport &report, BenchProbe::Clock::time_point spawned,
                 const std::function<bool()> &loaded);
 
+// Puts the span's pace and cost under `prefix` (".fps", ".median", ".p99", ".over25", ".cpuPerFrame", ".cpu").
+void putSpan(BenchReport &report, const QString &prefix, const FrameSpan &span);
+
 // Measures the frames and CPU of the window while events run for `ms` milliseconds.
 FrameSpan measureFor(BenchProbe *probe, int ms);
