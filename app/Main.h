@@ -166,6 +166,9 @@ public:
     Stage *stage() const { return m_stage; }
     VideoPlaneProvider *videoPlaneProvider() const { return m_videoPlaneProvider; }
     bool isMenuUpdating() const { return bool(m_frameLink); }
+    // Whether the next per-frame update would change anything: a floor still spins, or the camera
+    // still has to level. Otherwise the menu stands still and needs no frame.
+    bool menuWouldChange() const;
     bool isAccelerometerAttached() const { return bool(m_acclLink); }
 
     Scene *scene = nullptr;
@@ -241,6 +244,8 @@ private:
     void stopFloorHint();
     // The end of a press begun on a band arrow and released off it.
     void endArrowPress();
+    // While the per-frame update is attached and the menu still moves, asks the scene for the next frame.
+    void askNextMenuFrame();
 
     QPointer<QQuickWindow> m_window;
     QQmlEngine *m_engine = nullptr;

@@ -7,6 +7,7 @@
 #include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <atomic>
 #include <memory>
 
 namespace {
@@ -150,10 +151,33 @@ private slots:
         QCOMPARE(scene.picker().pick(point).node.name(), QStringLiteral("child_b"));
     }
 
-    void framesComeFromTheWindow()
+    void framesComeWhileAsked()
     {
         QSignalSpy frames(m_scene.get(), &Scene::frame);
+        int asked = 1;
+        const QMetaObject::Connection again = connect(m_scene.get(), &Scene::frame, this, [this, &asked] {
+            if (asked < 3) {
+                ++asked;
+                m_scene->requestFrame();
+            }
+        });
+        m_scene->requestFrame();
         QTRY_VERIFY_WITH_TIMEOUT(frames.count() >= 3, LoadWaitMs);
+        disconnect(again);
+    }
+
+    void stillWindowDrawsNothing()
+    {
+        // What the window still had to draw goes first.
+        QTest::qWait(300);
+        std::atomic<int> swapped {0};
+        const QMetaObject::Connection count = connect(
+            m_window.get(), &QQuickWindow::frameSwapped, this, [&swapped] { ++swapped; }, Qt::DirectConnection);
+        QSignalSpy frames(m_scene.get(), &Scene::frame);
+        QTest::qWait(500);
+        disconnect(count);
+        QCOMPARE(frames.count(), 0);
+        QCOMPARE(swapped.load(), 0);
     }
 };
 
