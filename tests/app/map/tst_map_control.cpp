@@ -3,6 +3,7 @@
 #include "Main.h"
 #include "Map_Lorn_Provider.h"
 #include "Map_Marker.h"
+#include "Settings.h"
 #include "StationMap.h"
 #include "TweenLornMap.h"
 #include "all.h"
@@ -14,7 +15,6 @@
 #include "loopbackhttpserver.h"
 #include "mainsuite.h"
 #include "pointerinput.h"
-#include "settings.h"
 #include "testclock.h"
 #include "testmain.h"
 
