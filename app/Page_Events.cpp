@@ -1,10 +1,10 @@
 #include "Page_Events.h"
 
 #include "RssFeedParser.h"
+#include "Settings.h"
 #include "browser.h"
 #include "debuglog.h"
 #include "page_news.h"
-#include "settings.h"
 #include "textloader.h"
 
 #include <QQuickItem>
