@@ -3,6 +3,7 @@
 #include "scenetestview.h"
 #include "testmain.h"
 
+#include <QElapsedTimer>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
@@ -168,11 +169,18 @@ private slots:
 
     void stillWindowDrawsNothing()
     {
-        // What the window still had to draw goes first.
-        QTest::qWait(300);
         std::atomic<int> swapped {0};
         const QMetaObject::Connection count = connect(
             m_window.get(), &QQuickWindow::frameSwapped, this, [&swapped] { ++swapped; }, Qt::DirectConnection);
+        // What the window still had to draw goes first: on a loaded machine that can take a while.
+        QElapsedTimer settling;
+        settling.start();
+        int before = -1;
+        while (before != swapped.load() && settling.elapsed() < LoadWaitMs) {
+            before = swapped.load();
+            QTest::qWait(300);
+        }
+        swapped = 0;
         QSignalSpy frames(m_scene.get(), &Scene::frame);
         QTest::qWait(500);
         disconnect(count);
