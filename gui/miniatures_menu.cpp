@@ -105,15 +105,27 @@ void miniatures_menu::onMiniFailed(const QString &error)
         place(new Bitmap);
 }
 
-void miniatures_menu::GoLeft()
+QList<QQuickItem *> miniatures_menu::startTurn()
 {
     if (bOnTranslation)
-        return;
+        return {};
     const QList<QQuickItem *> placed = thumbnails();
+    if (!placed.isEmpty())
+        bOnTranslation = true;
+    return placed;
+}
+
+void miniatures_menu::slide(const QList<QQuickItem *> &items, qreal dx)
+{
+    for (QQuickItem *thumbnail : items)
+        Tween::to(thumbnail, MOVE_SECONDS, {{"x", thumbnail->x() + dx}, {"opacity", 1}});
+}
+
+void miniatures_menu::GoLeft()
+{
+    const QList<QQuickItem *> placed = startTurn();
     if (placed.isEmpty())
         return;
-    bOnTranslation = true;
-    const qreal S = slotStep();
     QQuickItem *wrapping = placed.first();
     imageTemp = wrapping;
     TweenOptions options;
@@ -126,18 +138,14 @@ void miniatures_menu::GoLeft()
     Tween::to(wrapping, MOVE_SECONDS, {{"x", wrapping->x() - image_width}, {"opacity", 0}}, options);
     // Drawn above the others while it comes round.
     addChild(holder(), wrapping);
-    for (QQuickItem *thumbnail : placed.mid(1))
-        Tween::to(thumbnail, MOVE_SECONDS, {{"x", thumbnail->x() - S}, {"opacity", 1}});
+    slide(placed.mid(1), -qreal(slotStep()));
 }
 
 void miniatures_menu::GoRight()
 {
-    if (bOnTranslation)
-        return;
-    const QList<QQuickItem *> placed = thumbnails();
+    const QList<QQuickItem *> placed = startTurn();
     if (placed.isEmpty())
         return;
-    bOnTranslation = true;
     const qreal S = slotStep();
     QQuickItem *wrapping = placed.last();
     const QList<QQuickItem *> others = placed.mid(0, placed.size() - 1);
@@ -159,6 +167,5 @@ void miniatures_menu::GoRight()
         bOnTranslation = false;
     };
     Tween::to(wrapping, MOVE_SECONDS, {{"x", wrapping->x() + S}, {"opacity", 0}}, options);
-    for (QQuickItem *thumbnail : others)
-        Tween::to(thumbnail, MOVE_SECONDS, {{"x", thumbnail->x() + S}, {"opacity", 1}});
+    slide(others, S);
 }

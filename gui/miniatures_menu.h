@@ -58,4 +58,8 @@ private:
     // Puts an item at the next slot and records that slot.
     void place(QQuickItem *thumbnail);
     void clear();
+    // Takes the lock of a turn and returns the thumbnails to move; none while a turn runs or nothing is placed.
+    QList<QQuickItem *> startTurn();
+    // Slides the thumbnails that stay in view by dx, fully shown.
+    static void slide(const QList<QQuickItem *> &items, qreal dx);
 };
