@@ -288,7 +288,7 @@ void Scene::finishLoad(const QString &path, const LoadJob &job)
         emit unreadable(job.errorText);
         return;
     }
-    if (!m_view || !m_contentRoot) {
+    if (!m_view || !m_contentRoot || !m_engine) {
         const QString error = QStringLiteral("no 3D view to show %1 in").arg(path);
         qCDebug(lcVantrel).noquote() << "scene3d:" << error;
         emit unreadable(error);

@@ -6,6 +6,8 @@
 #include "testmain.h"
 
 #include <QFile>
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
@@ -44,6 +46,24 @@ private slots:
         scene.reset();
         QVERIFY(container.childItems().isEmpty());
         QCoreApplication::processEvents();
+    }
+
+    void engineGoesBeforeTheScene()
+    {
+        auto engine = std::make_unique<QQmlEngine>();
+        QQmlComponent component(engine.get());
+        component.setData("import QtQuick\nItem { width: 400; height: 300 }\n", QUrl());
+        std::unique_ptr<QQuickItem> container(qobject_cast<QQuickItem *>(component.create()));
+        QVERIFY(container);
+        Scene scene(container.get());
+        QSignalSpy loaded(&scene, &Scene::loaded);
+        QSignalSpy unreadable(&scene, &Scene::unreadable);
+        engine.reset();
+        DebugLogCapture log;
+        scene.load(m_fixture);
+        QVERIFY(unreadable.wait(LoadWaitMs));
+        QCOMPARE(loaded.count(), 0);
+        QVERIFY2(log.contains(QStringLiteral("no 3D view")), qPrintable(log.lines().join('\n')));
     }
 
     void loadResolvesAgainstAppFolder()
