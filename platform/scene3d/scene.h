@@ -117,6 +117,7 @@ private:
     void finishLoad(const QString &path, const LoadJob &job);
     void dropContent();
     void announceLoaded();
+    void waitForRenderThread();
 
     QPointer<QQuickItem> m_view;
     // Borrowed from the container's artwork, which may go first.
