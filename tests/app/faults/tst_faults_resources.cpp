@@ -44,6 +44,7 @@ private slots:
         const QStringList jpg {QStringLiteral("*.jpg")};
         const QStringList sounds {QStringLiteral("*.mp3")};
         const QStringList tiles {QStringLiteral("h???.jpg")};
+        const QStringList videos {QStringLiteral("*.mp4")};
         QTest::newRow("scene missing") << scene << Damage::Missing << false << "cannot load";
         QTest::newRow("scene garbage") << scene << Damage::Garbage << false << "cannot load";
         QTest::newRow("scene truncated") << scene << Damage::Truncated << false << "cannot load";
@@ -59,6 +60,8 @@ private slots:
         QTest::newRow("photos garbage") << jpg << Damage::Garbage << true << "";
         QTest::newRow("sounds missing") << sounds << Damage::Missing << true << "sound: cannot load";
         QTest::newRow("sounds garbage") << sounds << Damage::Garbage << true << "";
+        QTest::newRow("videos missing") << videos << Damage::Missing << true << "";
+        QTest::newRow("videos garbage") << videos << Damage::Garbage << true << "";
         QTest::newRow("tiles missing") << tiles << Damage::Missing << true << "";
         QTest::newRow("tiles garbage") << tiles << Damage::Garbage << true << "";
     }
@@ -69,6 +72,9 @@ private slots:
         QFETCH(Damage, damage);
         QFETCH(bool, sceneReads);
         QFETCH(QString, logPart);
+        // The real media pipeline meets the damaged videos.
+        if (patterns.contains(QStringLiteral("*.mp4")))
+            VideoStream::setFactory({});
         QVERIFY(prepare());
         int changed = 0;
         switch (damage) {
