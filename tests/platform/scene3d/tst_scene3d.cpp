@@ -88,7 +88,7 @@ private slots:
         QTest::newRow("empty") << QByteArray() << true << "is empty";
         QTest::newRow("not glTF") << QByteArray("this is no scene at all") << true << "not a readable glTF file";
         QTest::newRow("bad binary header")
-            << QByteArray("glTF\x02\0\0\0\xff\xff\0\0junk", 18) << true << "not a readable glTF file";
+            << QByteArray("glTF\x02\0\0\0\xff\xff\0\0junk", 16) << true << "not a readable glTF file";
     }
 
     void unreadableFile()
