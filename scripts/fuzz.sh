@@ -29,7 +29,7 @@ while read -r name seeds; do
     log="$build_dir/fuzz-$name.log"
     if "$build_dir/bin/fuzz_$name" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -malloc_limit_mb=300 -max_len=65536 \
         -print_final_stats=1 -artifact_prefix="$artifacts/" "$corpus" >"$log" 2>&1; then
-        grep -E '^(Done|stat::number_of_executed_units)' "$log" || true
+        grep -aE '^(Done|stat::number_of_executed_units)' "$log" || true
     else
         status=1
         tail -n 60 "$log"
