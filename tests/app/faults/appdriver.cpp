@@ -64,12 +64,26 @@ void AppDriver::open(const QString &blade)
     settle(1500);
 }
 
+QQuickItem *AppDriver::closeButtonOf(QQuickItem *page)
+{
+    const QString name = QStringLiteral("close_instance");
+    if (QQuickItem *close = DisplayList::child(page, name))
+        return close;
+    // Some pages keep it in a banner of theirs.
+    const QList<QQuickItem *> parts = page->childItems();
+    for (QQuickItem *part : parts) {
+        if (QQuickItem *close = DisplayList::child(part, name))
+            return close;
+    }
+    return nullptr;
+}
+
 QList<QQuickItem *> AppDriver::openPages() const
 {
     QList<QQuickItem *> pages;
     const QList<QQuickItem *> children = m_app->main->gui->childItems();
     for (QQuickItem *child : children) {
-        QQuickItem *close = DisplayList::child(child, QStringLiteral("close_instance"));
+        QQuickItem *close = closeButtonOf(child);
         if (child->isVisible() && close && close->isVisible())
             pages.append(child);
     }
@@ -84,7 +98,7 @@ int AppDriver::closeOpenPages()
         const QList<QQuickItem *> pages = openPages();
         if (pages.isEmpty())
             break;
-        QQuickItem *close = DisplayList::child(pages.last(), QStringLiteral("close_instance"));
+        QQuickItem *close = closeButtonOf(pages.last());
         PointerInput::click(m_app->window.get(), centreOf(close));
         settle(1100);
         ++closed;
@@ -95,6 +109,19 @@ int AppDriver::closeOpenPages()
 bool AppDriver::onRotor() const
 {
     return openPages().isEmpty() && m_app->main->isMenuUpdating();
+}
+
+QString AppDriver::whatIsOpen() const
+{
+    QStringList visible;
+    const QList<QQuickItem *> children = m_app->main->gui->childItems();
+    for (QQuickItem *child : children) {
+        if (child->isVisible())
+            visible.append(child->objectName().isEmpty() ? QString::fromLatin1(child->metaObject()->className())
+                                                         : child->objectName());
+    }
+    return QStringLiteral("visible: %1; menu turning: %2")
+        .arg(visible.join(QLatin1String(", ")), m_app->main->isMenuUpdating() ? "yes" : "no");
 }
 
 bool AppDriver::responsive()

@@ -31,8 +31,12 @@ protected:
     QList<QQuickItem *> openPages() const;
     // No page open and the menu turning again.
     bool onRotor() const;
+    // For failure messages: the visible children of the overlay and whether the menu turns.
+    QString whatIsOpen() const;
     // Whether an event posted now is handled within a short while.
     bool responsive();
+    // The page's close button: one of its children, or a child of one of them.
+    static QQuickItem *closeButtonOf(QQuickItem *page);
     // Steps the clock by `ms` while letting loads on other threads come in.
     void settle(int ms);
 

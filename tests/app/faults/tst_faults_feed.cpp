@@ -103,11 +103,11 @@ private slots:
         }
         QVERIFY(responsive());
         QCOMPARE(closeOpenPages(), 1);
-        QVERIFY(onRotor());
+        QVERIFY2(onRotor(), qPrintable(whatIsOpen()));
         // The page opens again over whatever came in meanwhile.
         open(QStringLiteral("etage_1_pale_company"));
         QCOMPARE(closeOpenPages(), 1);
-        QVERIFY(onRotor());
+        QVERIFY2(onRotor(), qPrintable(whatIsOpen()));
         QVERIFY(responsive());
         QVERIFY2(log.contains(logPart), qPrintable(log.lines().mid(0, 40).join('\n')));
     }

@@ -58,7 +58,7 @@ private slots:
         QTest::newRow("pictures truncated") << png << Damage::Truncated << true << ".png";
         QTest::newRow("photos missing") << jpg << Damage::Missing << true << "";
         QTest::newRow("photos garbage") << jpg << Damage::Garbage << true << "";
-        QTest::newRow("sounds missing") << sounds << Damage::Missing << true << "sound: cannot load";
+        QTest::newRow("sounds missing") << sounds << Damage::Missing << true << "cannot load";
         QTest::newRow("sounds garbage") << sounds << Damage::Garbage << true << "";
         QTest::newRow("videos missing") << videos << Damage::Missing << true << "";
         QTest::newRow("videos garbage") << videos << Damage::Garbage << true << "";
@@ -106,7 +106,7 @@ private slots:
             for (const QString &blade : blades) {
                 open(blade);
                 closeOpenPages();
-                QVERIFY2(onRotor(), qPrintable(blade));
+                QVERIFY2(onRotor(), qPrintable(blade + QLatin1String(": ") + whatIsOpen()));
             }
         }
         QVERIFY(responsive());

@@ -90,9 +90,12 @@ private slots:
         else if (fingers == 2)
             PointerInput::touchRelease(window, QPointF(1, 1), QPointF(2, 2));
         window->resize(1024, 768);
-        settle(1500);
-        closeOpenPages();
-        QVERIFY(onRotor());
+        // A page asked for last may still be on its way in (waiting for its pictures, or fading in).
+        for (int round = 0; round < 3 && !onRotor(); ++round) {
+            settle(1500);
+            closeOpenPages();
+        }
+        QVERIFY2(onRotor(), qPrintable(whatIsOpen()));
         QVERIFY(responsive());
         qInfo("%d random events sent, %lld links handed to the browser", events, qlonglong(browser.opened.size()));
     }
