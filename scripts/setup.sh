@@ -5,6 +5,10 @@ set -euo pipefail
 
 top="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build_dir="${VANTREL_BUILD_DIR:-$top/build}"
+# Extra CMake options for a first configure (the sanitizer and fuzz builds use their own folders),
+# and how many jobs a build and a test run take at once.
+read -r -a cmake_extra <<< "${VANTREL_CMAKE_ARGS:-}"
+jobs="${VANTREL_JOBS:-$(nproc)}"
 
 mapfile -t wanted < <(grep -v -e '^#' -e '^\s*$' "$top/scripts/packages.txt")
 missing=()
@@ -28,6 +32,6 @@ fi
 generator=()
 command -v ninja >/dev/null && generator=(-G Ninja)
 if [[ ! -f "$build_dir/CMakeCache.txt" ]]; then
-    cmake -S "$top" -B "$build_dir" "${generator[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+    cmake -S "$top" -B "$build_dir" "${generator[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo "${cmake_extra[@]}"
 fi
-cmake --build "$build_dir" --parallel "$(nproc)"
+cmake --build "$build_dir" --parallel "$jobs" ${VANTREL_BUILD_TARGET:+--target "$VANTREL_BUILD_TARGET"}

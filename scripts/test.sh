@@ -6,7 +6,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
 
 export XDG_CACHE_HOME="${XDG_CACHE_HOME:-$build_dir/test-cache}"
 mkdir -p "$XDG_CACHE_HOME"
-ctest_cmd=(ctest --test-dir "$build_dir" --output-on-failure --parallel "$(nproc)" --timeout 300 "$@")
+ctest_cmd=(ctest --test-dir "$build_dir" --output-on-failure --parallel "$jobs" --timeout 300 "$@")
 if [[ -z "${DISPLAY:-}" ]]; then
     exec xvfb-run -a -s "-screen 0 1920x1080x24" "${ctest_cmd[@]}"
 fi

@@ -4,8 +4,14 @@
 #include "mediasoundchannel.h"
 
 #include <QAudioDevice>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QMediaDevices>
+
+MediaSoundBackend::~MediaSoundBackend()
+{
+    delete m_devices.data();
+}
 
 bool MediaSoundBackend::canLoad(const QString &filePath)
 {
@@ -15,7 +21,7 @@ bool MediaSoundBackend::canLoad(const QString &filePath)
 
 SoundChannel *MediaSoundBackend::start(const QString &filePath, qreal volume, int loops, QObject *parent)
 {
-    if (QMediaDevices::audioOutputs().isEmpty()) {
+    if (!hasOutput()) {
         if (!m_reportedNoDevice) {
             m_reportedNoDevice = true;
             qCDebug(lcMedia) << "no audio output device, sounds are silent";
@@ -33,4 +39,24 @@ void MediaSoundBackend::markBroken(const QString &filePath)
         return;
     m_broken.insert(filePath);
     qCDebug(lcMedia).noquote() << "cannot play sound" << filePath << "- it stays silent";
+}
+
+bool MediaSoundBackend::queryOutputs()
+{
+    return !QMediaDevices::audioOutputs().isEmpty();
+}
+
+bool MediaSoundBackend::hasOutput()
+{
+    if (!m_devices && QCoreApplication::instance()) {
+        // Owned by the application so that it goes before the Qt Multimedia backend does.
+        m_devices = new QMediaDevices(QCoreApplication::instance());
+        QObject::connect(m_devices, &QMediaDevices::audioOutputsChanged, m_devices,
+                         [this] { m_outputsKnown = false; });
+    }
+    if (!m_outputsKnown) {
+        m_hasOutput = queryOutputs();
+        m_outputsKnown = true;
+    }
+    return m_hasOutput;
 }

@@ -23,8 +23,9 @@ public:
     State state() const { return m_state; }
     bool isLoaded() const { return m_state == State::Ready; }
 
-    // Plays from the start at `volume` (0 to 1), `loops` times in a row. The channel stays valid as long
-    // as this sound lives; a sound that cannot play returns an idle channel.
+    // Plays from the start at `volume` (0 to 1), `loops` times in a row. The channel goes away soon after
+    // its play ends or is stopped (see SoundChannel); a sound that cannot play returns its idle channel,
+    // which lives as long as the sound.
     Q_INVOKABLE SoundChannel *play(qreal volume = 1.0, int loops = 1);
 
 signals:

@@ -17,6 +17,7 @@ void SoundChannel::stop()
         return;
     m_playing = false;
     halt();
+    deleteLater();
 }
 
 void SoundChannel::setVolume(qreal volume)
@@ -31,4 +32,5 @@ void SoundChannel::markFinished()
         return;
     m_playing = false;
     emit finished();
+    deleteLater();
 }

@@ -3,7 +3,9 @@
 #include <QObject>
 
 // One play of a sound. A channel made with only a parent is idle: it never sounds, and stopping it or
-// changing its volume does nothing audible. Backends derive from it for the plays they start.
+// changing its volume does nothing audible. Backends derive from it for the plays they start; such a
+// channel deletes itself once its play has ended or been stopped (at the next turn of the event loop),
+// so that a sound played for days keeps no trace of its past plays: hold it in a QPointer.
 class SoundChannel : public QObject
 {
     Q_OBJECT

@@ -35,6 +35,14 @@ bool accessorFits(const tinygltf::Accessor &accessor, const tinygltf::BufferView
     return true;
 }
 
+size_t fileBytes(const tinygltf::Model &model)
+{
+    size_t total = 0;
+    for (const tinygltf::Buffer &buffer : model.buffers)
+        total += buffer.data.size();
+    return total;
+}
+
 } // namespace
 
 bool GltfAccessors::readFloats(const tinygltf::Model &model, int accessorIndex, int components, QVector<float> *out)
@@ -44,23 +52,29 @@ bool GltfAccessors::readFloats(const tinygltf::Model &model, int accessorIndex, 
     const tinygltf::Accessor &accessor = model.accessors[size_t(accessorIndex)];
     if (tinygltf::GetNumComponentsInType(uint32_t(accessor.type)) != components || accessor.count > MaxElements)
         return false;
-    out->fill(0.f, int(accessor.count) * components);
-    if (accessor.bufferView < 0)
+    const int componentSize = tinygltf::GetComponentSizeInBytes(uint32_t(accessor.componentType));
+    if (componentSize <= 0)
+        return false;
+    const size_t elementSize = size_t(componentSize * components);
+    // Every size is checked against the bytes the file holds before anything is allocated.
+    if (accessor.bufferView < 0) {
+        // Elements without a view are zeros; a file cannot ask for more of them than it holds bytes.
+        if (accessor.count > fileBytes(model) / elementSize)
+            return false;
+        out->fill(0.f, int(accessor.count) * components);
         return true;
+    }
     if (accessor.bufferView >= int(model.bufferViews.size()))
         return false;
     const tinygltf::BufferView &view = model.bufferViews[size_t(accessor.bufferView)];
     if (view.buffer < 0 || view.buffer >= int(model.buffers.size()))
         return false;
     const std::vector<unsigned char> &data = model.buffers[size_t(view.buffer)].data;
-    const int componentSize = tinygltf::GetComponentSizeInBytes(uint32_t(accessor.componentType));
-    if (componentSize <= 0)
-        return false;
-    const size_t elementSize = size_t(componentSize * components);
     const size_t stride = view.byteStride ? view.byteStride : elementSize;
     size_t start = 0;
     if (!accessorFits(accessor, view, data.size(), stride, elementSize, &start))
         return false;
+    out->resize(int(accessor.count) * components);
     if (accessor.sparse.isSparse)
         qCDebug(lcScene3d) << "sparse accessor" << accessorIndex << "read without its sparse values";
     float *target = out->data();

@@ -275,28 +275,33 @@ bool GltfReader::read(const QString &filePath, SceneData *scene, QString *errorT
         *errorText = QStringLiteral("%1 is empty").arg(filePath);
         return false;
     }
+    return readBytes(bytes, QFileInfo(filePath).absolutePath(), filePath, scene, errorText);
+}
 
+bool GltfReader::readBytes(const QByteArray &bytes, const QString &baseDir, const QString &name, SceneData *scene,
+                           QString *errorText)
+{
     tinygltf::TinyGLTF loader;
     loader.SetImageLoader(&decodeImage, nullptr);
     tinygltf::Model model;
     std::string error;
     std::string warning;
-    const std::string baseDir = QFileInfo(filePath).absolutePath().toStdString();
     const bool ok = bytes.startsWith("glTF")
         ? loader.LoadBinaryFromMemory(&model, &error, &warning,
                                       reinterpret_cast<const unsigned char *>(bytes.constData()),
-                                      unsigned(bytes.size()), baseDir)
-        : loader.LoadASCIIFromString(&model, &error, &warning, bytes.constData(), unsigned(bytes.size()), baseDir);
+                                      unsigned(bytes.size()), baseDir.toStdString())
+        : loader.LoadASCIIFromString(&model, &error, &warning, bytes.constData(), unsigned(bytes.size()),
+                                     baseDir.toStdString());
     if (!warning.empty())
         qCDebug(lcScene3d).noquote() << "glTF file:" << QString::fromStdString(warning).trimmed();
     if (!ok) {
         *errorText = QStringLiteral("%1 is not a readable glTF file: %2")
-                         .arg(filePath, QString::fromStdString(error).trimmed());
+                         .arg(name, QString::fromStdString(error).trimmed());
         return false;
     }
     *scene = SceneData();
     if (!convert(model, scene, errorText)) {
-        *errorText = QStringLiteral("%1: %2").arg(filePath, *errorText);
+        *errorText = QStringLiteral("%1: %2").arg(name, *errorText);
         return false;
     }
     return true;

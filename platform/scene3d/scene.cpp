@@ -10,6 +10,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSGRendererInterface>
 #include <QThread>
 #include <memory>
 
@@ -98,8 +99,22 @@ Scene::~Scene()
         delete worker;
     }
     m_pressHandlers->clear();
+    waitForRenderThread();
     delete m_contentOwner;
     delete m_view.data();
+}
+
+void Scene::waitForRenderThread()
+{
+    QQuickWindow *window = m_view ? m_view->window() : nullptr;
+    if (!window || !window->isExposed() || !window->rendererInterface()
+        || window->rendererInterface()->graphicsApi() == QSGRendererInterface::Software)
+        return;
+    // On the threaded render loop the render thread may still be preparing a frame of this view while
+    // its content goes, and Qt Quick 3D then reads freed render data. A grab waits until the frame
+    // under way and one more are done; no further frame starts before control goes back to the event
+    // loop, so what follows deletes the view while the render thread stands still.
+    window->grabWindow();
 }
 
 QQuickItem *Scene::viewItem() const
@@ -297,7 +312,7 @@ void Scene::finishLoad(const QString &path, const LoadJob &job)
         emit unreadable(job.errorText);
         return;
     }
-    if (!m_view || !m_contentRoot) {
+    if (!m_view || !m_contentRoot || !m_engine) {
         const QString error = QStringLiteral("no 3D view to show %1 in").arg(path);
         qCDebug(lcScene3d).noquote() << error;
         emit unreadable(error);
@@ -346,6 +361,7 @@ void Scene::dropContent()
     m_loaded = false;
     m_framesBeforeLoaded = 0;
     m_materials.clear();
+    waitForRenderThread();
     delete m_contentOwner;
     m_contentOwner = nullptr;
 }

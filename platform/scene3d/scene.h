@@ -9,9 +9,9 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QQmlEngine>
 #include <QRectF>
 
-class QQmlEngine;
 class QQuickItem;
 class QQuickWindow;
 class QThread;
@@ -124,9 +124,11 @@ private:
     void finishLoad(const QString &path, const LoadJob &job);
     void dropContent();
     void announceLoaded();
+    void waitForRenderThread();
 
     QPointer<QQuickItem> m_view;
-    QQmlEngine *m_engine = nullptr;
+    // Borrowed from the container's artwork, which may go first.
+    QPointer<QQmlEngine> m_engine;
     QPointer<QQuick3DObject> m_contentRoot;
     QPointer<QQuick3DObject> m_camera;
     QObject *m_contentOwner = nullptr;

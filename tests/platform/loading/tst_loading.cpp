@@ -68,7 +68,7 @@ private slots:
         AppPaths::setAppDir(m_appDir.path());
         writeFile(QStringLiteral("ressources/rouge.png"), pngBytes(QSize(4, 3), Qt::red));
         writeFile(QStringLiteral("ressources/bleu.png"), pngBytes(QSize(2, 2), Qt::blue));
-        writeFile(QStringLiteral("ressources/corrompu.png"), QByteArray("\x89PNG\r\n\x1a\n truncated", 20));
+        writeFile(QStringLiteral("ressources/corrompu.png"), QByteArray("\x89PNG\r\n\x1a\n truncated", 18));
         writeFile(QStringLiteral("ressources/Content.xml"), frenchText.toUtf8());
         m_server.setResponse(QStringLiteral("/rouge.png"), 200, pngBytes(QSize(4, 3), Qt::red), "image/png");
         m_server.setResponse(QStringLiteral("/bleu.png"), 200, pngBytes(QSize(2, 2), Qt::blue), "image/png");

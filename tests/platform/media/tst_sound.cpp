@@ -9,11 +9,31 @@
 
 #include <QAudioDevice>
 #include <QMediaDevices>
+#include <QPointer>
 #include <QSignalSpy>
 
 namespace {
 const QString Click = QStringLiteral("ressources/sons/clic.mp3");
+
+// A system without audio outputs that counts how often it was asked for them.
+class CountingMediaBackend : public MediaSoundBackend
+{
+public:
+    int queries = 0;
+
+protected:
+    bool queryOutputs() override
+    {
+        ++queries;
+        return false;
+    }
+};
+
+void flushDeletes()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
+} // namespace
 
 class TestSound : public QObject
 {
@@ -193,6 +213,58 @@ private slots:
         QCoreApplication::processEvents();
         QCOMPARE(sound.isLoaded(), loads);
         QCOMPARE(failed.count(), loads ? 0 : 1);
+    }
+
+    void pastPlaysLeaveNothingBehind()
+    {
+        FakeSoundBackend backend;
+        Sound sound;
+        sound.load(Click);
+        QCoreApplication::processEvents();
+        const int before = int(sound.children().size());
+        QPointer<SoundChannel> loop = sound.play(0.5, 999);
+        QPointer<SoundChannel> stopped;
+        QPointer<SoundChannel> ended;
+        for (int i = 0; i < 1000; ++i) {
+            SoundChannel *channel = sound.play();
+            if (i % 2) {
+                channel->stop();
+                stopped = channel;
+            } else {
+                static_cast<FakeSoundChannel *>(channel)->finish();
+                ended = channel;
+            }
+        }
+        flushDeletes();
+        QCOMPARE(backend.plays().size(), 1001);
+        QVERIFY(!stopped);
+        QVERIFY(!ended);
+        // Only the idle channel and the loop, still sounding, remain.
+        QVERIFY(loop);
+        QCOMPARE(int(sound.children().size()), before + 1);
+        loop->stop();
+        flushDeletes();
+        QCOMPARE(int(sound.children().size()), before);
+        // The idle channel outlives any number of plays and stops.
+        SoundChannel *idle = sound.play();
+        QVERIFY(idle);
+        idle->stop();
+        flushDeletes();
+        QCOMPARE(int(sound.children().size()), before);
+    }
+
+    void audioOutputsAreAskedForOnce()
+    {
+        CountingMediaBackend backend;
+        SoundBackend::setInstance(&backend);
+        Sound sound;
+        sound.load(QStringLiteral("click.mp3"));
+        QCoreApplication::processEvents();
+        QVERIFY(sound.isLoaded());
+        for (int i = 0; i < 1000; ++i)
+            sound.play();
+        SoundBackend::setInstance(nullptr);
+        QCOMPARE(backend.queries, 1);
     }
 
     void noAudioDeviceIsQuiet()

@@ -73,6 +73,31 @@ private slots:
             = model(count * 3, stride, viewLength, TINYGLTF_TYPE_SCALAR, TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT);
         QVERIFY(!GltfAccessors::readIndices(scalars, 0, &indices));
     }
+
+    // A count the file cannot back is refused before anything is allocated for it.
+    void sizesAreCheckedBeforeAllocating_data()
+    {
+        QTest::addColumn<int>("bufferView");
+        QTest::addColumn<size_t>("count");
+        QTest::addColumn<bool>("reads");
+        QTest::newRow("view too short for the count") << 0 << (size_t(1) << 26) - 1 << false;
+        QTest::newRow("zeros beyond the file's bytes") << -1 << (size_t(1) << 26) - 1 << false;
+        QTest::newRow("zeros the file can back") << -1 << size_t(4) << true;
+    }
+
+    void sizesAreCheckedBeforeAllocating()
+    {
+        QFETCH(int, bufferView);
+        QFETCH(size_t, count);
+        QFETCH(bool, reads);
+        tinygltf::Model m = model(count);
+        m.accessors[0].bufferView = bufferView;
+        QVector<float> out;
+        QCOMPARE(GltfAccessors::readFloats(m, 0, 3, &out), reads);
+        QCOMPARE(out.size(), reads ? qsizetype(count * 3) : 0);
+        if (reads)
+            QCOMPARE(out.count(0.f), out.size());
+    }
 };
 
 VANTREL_TEST_MAIN(TestGltfAccessors)

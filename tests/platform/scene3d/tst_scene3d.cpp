@@ -6,6 +6,8 @@
 #include "testmain.h"
 
 #include <QFile>
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
@@ -46,6 +48,24 @@ private slots:
         QCoreApplication::processEvents();
     }
 
+    void engineGoesBeforeTheScene()
+    {
+        auto engine = std::make_unique<QQmlEngine>();
+        QQmlComponent component(engine.get());
+        component.setData("import QtQuick\nItem { width: 400; height: 300 }\n", QUrl());
+        std::unique_ptr<QQuickItem> container(qobject_cast<QQuickItem *>(component.create()));
+        QVERIFY(container);
+        Scene scene(container.get());
+        QSignalSpy loaded(&scene, &Scene::loaded);
+        QSignalSpy unreadable(&scene, &Scene::unreadable);
+        engine.reset();
+        DebugLogCapture log;
+        scene.load(m_fixture);
+        QVERIFY(unreadable.wait(LoadWaitMs));
+        QCOMPARE(loaded.count(), 0);
+        QVERIFY2(log.contains(QStringLiteral("no 3D view")), qPrintable(log.lines().join('\n')));
+    }
+
     void loadResolvesAgainstAppFolder()
     {
         AppPaths::setAppDir(m_dir.path());
@@ -68,7 +88,7 @@ private slots:
         QTest::newRow("empty") << QByteArray() << true << "is empty";
         QTest::newRow("not glTF") << QByteArray("this is no scene at all") << true << "not a readable glTF file";
         QTest::newRow("bad binary header")
-            << QByteArray("glTF\x02\0\0\0\xff\xff\0\0junk", 18) << true << "not a readable glTF file";
+            << QByteArray("glTF\x02\0\0\0\xff\xff\0\0junk", 16) << true << "not a readable glTF file";
     }
 
     void unreadableFile()
