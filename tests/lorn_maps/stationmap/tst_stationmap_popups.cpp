@@ -92,6 +92,17 @@ private slots:
         QCOMPARE(field->format().leading, std::optional<qreal>(-5));
     }
 
+    // An address longer than a line breaks inside the card instead of running over its edge.
+    void popupTextStaysInsideTheCard()
+    {
+        StationMap *map = showAll();
+        map->popup->setText(QStringLiteral("Contact: field.service.europe.and.africa@vantrel.example"));
+        QQuickItem *field = child(map->popup, QStringLiteral("textField1"));
+        QVERIFY(field->property("lineCount").toInt() >= 2);
+        QVERIFY2(field->property("contentWidth").toReal() <= field->width(),
+                 qPrintable(QString::number(field->property("contentWidth").toReal())));
+    }
+
     void secondReleaseOnMiniPopupDoesNothingUntilAPinTap()
     {
         StationMap *map = showAll();
