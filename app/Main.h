@@ -128,6 +128,9 @@ public:
     void onClicFlecheDroite();
     void onClicFlecheGauche();
     void onClicMiniatures();
+    // Press on either arrow: the page has moved its selection; the release that ends this press
+    // renews the hot points, wherever it lands (onMouseUp when it lands off the arrow).
+    void onPressFleche();
     // The range's hot points become those of option `index`.
     void onClicFleche(unsigned index);
     // Release on a range's hot point: the product page of the active option, that hot point current.
@@ -163,6 +166,9 @@ public:
     Stage *stage() const { return m_stage; }
     VideoPlaneProvider *videoPlaneProvider() const { return m_videoPlaneProvider; }
     bool isMenuUpdating() const { return bool(m_frameLink); }
+    // Whether the next per-frame update would change anything: a floor still spins, or the camera
+    // still has to level. Otherwise the menu stands still and needs no frame.
+    bool menuWouldChange() const;
     bool isAccelerometerAttached() const { return bool(m_acclLink); }
 
     Scene *scene = nullptr;
@@ -236,6 +242,10 @@ private:
     Helice *floorOfName(const QString &name);
     Helice *floorNumber(unsigned n);
     void stopFloorHint();
+    // The end of a press begun on a band arrow and released off it.
+    void endArrowPress();
+    // While the per-frame update is attached and the menu still moves, asks the scene for the next frame.
+    void askNextMenuFrame();
 
     QPointer<QQuickWindow> m_window;
     QQmlEngine *m_engine = nullptr;
@@ -244,4 +254,5 @@ private:
     QMetaObject::Connection m_frameLink;
     QMetaObject::Connection m_acclLink;
     SceneNode m_cameraPivot;
+    bool m_arrowHeld = false;
 };

@@ -2,6 +2,7 @@
 
 #include "GUI.h"
 #include "GUI_PageGeoloc.h"
+#include "Settings.h"
 #include "StationMap.h"
 #include "all.h"
 #include "debuglog.h"
@@ -49,7 +50,9 @@ void Main::afficheGeoloc()
     if (map && map->parentItem() == holder)
         DisplayList::removeChild(holder, map);
     delete map;
-    map = new StationMap(int(m_stage ? m_stage->width() : 0), int(m_stage ? m_stage->height() : 0), m_engine);
+    const Settings &settings = Settings::current();
+    map = new StationMap(int(m_stage ? m_stage->width() : 0), int(m_stage ? m_stage->height() : 0), settings.tileHost,
+                         {settings.mapCentreLatitude, settings.mapCentreLongitude}, m_engine);
     map->setParent(holder);
     DisplayList::addChild(holder, map);
     u.FadeIn(page, 1);

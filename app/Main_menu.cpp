@@ -118,9 +118,12 @@ void Main::onMouseMove(PointerEvent &e)
 void Main::onMouseUp(PointerEvent &)
 {
     bClic = false;
+    endArrowPress();
     // fMoveX is not a number only before the first press since the scene loaded.
     if (Etage_select && !std::isnan(fMoveX))
         Etage_select->addRotation(fMoveX * 4);
+    // A fling or a tilt left by the drag moves on by itself from here.
+    askNextMenuFrame();
     if (!bTap)
         return;
     bTap = false;
@@ -133,13 +136,32 @@ void Main::updateEvent()
     Etage_1.Update();
     Etage_2.Update();
     Etage_3.Update();
+    if (!(bClic || isCompatibleAccelerometre || m_cameraPivot.isNull())) {
+        const float tilt = m_cameraPivot.eulerRotation().x();
+        if (tilt > 1)
+            m_cameraPivot.rotateX(-1);
+        else if (tilt < -1)
+            m_cameraPivot.rotateX(1);
+    }
+    askNextMenuFrame();
+}
+
+bool Main::menuWouldChange() const
+{
+    for (const Helice *floor : {&Etage_RDC, &Etage_1, &Etage_2, &Etage_3}) {
+        if (floor->force > 0)
+            return true;
+    }
     if (bClic || isCompatibleAccelerometre || m_cameraPivot.isNull())
-        return;
+        return false;
     const float tilt = m_cameraPivot.eulerRotation().x();
-    if (tilt > 1)
-        m_cameraPivot.rotateX(-1);
-    else if (tilt < -1)
-        m_cameraPivot.rotateX(1);
+    return tilt > 1 || tilt < -1;
+}
+
+void Main::askNextMenuFrame()
+{
+    if (scene && isMenuUpdating() && menuWouldChange())
+        scene->requestFrame();
 }
 
 void Main::accelRollingAvg(qreal x, qreal y, qreal z)

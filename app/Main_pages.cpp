@@ -105,6 +105,8 @@ void Main::afficheMenu(const QList<OptionMenu> &options)
         afficheHotPoints(MenuEnCours.at(actif).produit, true);
     else
         supprimeHotPoints(true);
+    // Without hot points nothing above has laid the page out: carousel and dots would keep their bare places.
+    page->onWindowResize();
 
     // Bound to the hand, so that a press in the meantime (which kills its animations) cancels the hint.
     Tween::timer(gui->helper(), 1, [this] { HelperMenu(); });
@@ -231,13 +233,29 @@ void Main::afficheHotPoints(const PageProduit &produit, bool bMenu)
     }
 }
 
+void Main::onPressFleche()
+{
+    m_arrowHeld = true;
+}
+
 void Main::onClicFlecheDroite()
 {
+    m_arrowHeld = false;
     onClicFleche(gui->page_menu_instance()->FindRondActif());
 }
 
 void Main::onClicFlecheGauche()
 {
+    m_arrowHeld = false;
+    onClicFleche(gui->page_menu_instance()->FindRondActif());
+}
+
+void Main::endArrowPress()
+{
+    // A finger that slid off the arrow: the selection moved on the press all the same.
+    if (!m_arrowHeld)
+        return;
+    m_arrowHeld = false;
     onClicFleche(gui->page_menu_instance()->FindRondActif());
 }
 
@@ -257,7 +275,8 @@ void Main::onClicFleche(unsigned index)
 void Main::SelectHP(PointerEvent &e)
 {
     auto *hp = qobject_cast<GUI_HotPoint *>(e.currentItem());
-    if (!hp)
+    // A press begun on an arrow and slid onto a hot point of the option it left opens nothing.
+    if (!hp || m_arrowHeld)
         return;
     onWindowResize();
     const unsigned actif = gui->page_menu_instance()->FindRondActif();

@@ -4,6 +4,7 @@
 #include "debuglog.h"
 #include "displayevents.h"
 #include "displaylist.h"
+#include "freedmemory.h"
 #include "tween.h"
 #include "videoplane.h"
 #include "videoplaneprovider.h"
@@ -92,6 +93,8 @@ void Main::onFinishVideo()
         // The stream is the sender when playback ended by itself; it is made to be deleted in its signal.
         delete videoStream;
         videoStream = nullptr;
+        // The intro's decoding pipeline was the largest user of memory so far.
+        FreedMemory::releaseSoon();
     }
 
     u.FadeOut(overlayChild(QStringLiteral("video_holder")), 1);

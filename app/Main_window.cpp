@@ -4,6 +4,7 @@
 #include "accelerometer.h"
 #include "debuglog.h"
 #include "displaylist.h"
+#include "freedmemory.h"
 #include "sound.h"
 #include "soundchannel.h"
 
@@ -31,6 +32,8 @@ void Main::resume3D()
         m_frameLink = connect(scene, &Scene::frame, this, &Main::updateEvent);
     if (isCompatibleAccelerometre && accl && !m_acclLink)
         m_acclLink = connect(accl, &Accelerometer::readingChanged, this, &Main::updateAccelerometre);
+    // A tilt left by a drag over a page levels from here.
+    askNextMenuFrame();
 }
 
 void Main::onBackToMenu()
@@ -39,6 +42,8 @@ void Main::onBackToMenu()
     resume3D();
     if (soundChannelHelico)
         soundChannelHelico->stop();
+    // What the page let go of, once its deferred deletions have run.
+    FreedMemory::releaseSoon();
     qCDebug(lcVantrel).noquote() << "4: back to menu";
 }
 

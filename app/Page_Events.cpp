@@ -1,10 +1,10 @@
 #include "Page_Events.h"
 
 #include "RssFeedParser.h"
+#include "Settings.h"
 #include "browser.h"
 #include "debuglog.h"
 #include "page_news.h"
-#include "settings.h"
 #include "textloader.h"
 
 #include <QQuickItem>
@@ -14,6 +14,7 @@ Page_Events::Page_Events(QObject *parent)
     , ADRESSE_RSS(Settings::current().pressFeedAddress)
     , m_loader(new TextLoader(this))
 {
+    m_loader->setMaxBytes(RSS_MAX_BYTES);
     connect(m_loader, &TextLoader::loaded, this, [this](const QByteArray &data) { onFeed(data); });
     connect(m_loader, &TextLoader::failed, this, [this](const QString &error) { onFailure(error); });
 }
@@ -27,7 +28,10 @@ void Page_Events::loadRSS()
 void Page_Events::onFeed(const QByteArray &document)
 {
     QString error;
-    if (!RssFeedParser::parse(document, &ArrayRSS, &error)) {
+    const bool read = RssFeedParser::parse(document, &ArrayRSS, &error);
+    // `document` is the loader's copy: it goes here, once the items are taken.
+    m_loader->clear();
+    if (!read) {
         onFailure(QStringLiteral("not a well-formed XML document: ") + error);
         return;
     }
@@ -47,13 +51,16 @@ int Page_Events::setRows(page_news *news) const
         return 0;
     int filled = 0;
     for (int i = 0; i < page_news::ROWS; ++i) {
-        if (i < ArrayRSS.size()) {
+        const bool hasItem = i < ArrayRSS.size();
+        if (hasItem) {
             const ItemRSS &item = ArrayRSS.at(i);
             news->setInfos(i, item.date, item.title, item.link);
             ++filled;
         } else {
             news->setInfos(i, QString(), QString(), QString());
         }
+        // An item without title or date still opens its link: its button stays.
+        news->setLinkShown(i, hasItem);
     }
     return filled;
 }

@@ -21,11 +21,12 @@ public:
     explicit Page_Events(QObject *parent = nullptr);
 
     // Requests the feed at ADRESSE_RSS and returns at once; ArrayRSS is filled, in one step, when the
-    // whole response has arrived. A feed that cannot be read leaves the list as it was.
+    // whole response has arrived. A feed that cannot be read, or larger than RSS_MAX_BYTES, leaves the
+    // list as it was. The answer's bytes are not kept once read.
     void loadRSS();
 
     // Fills the eight rows of the news list from the list as it is now: the first items in feed order,
-    // then blank rows. Returns how many rows show an item.
+    // then blank rows; only a row with an item shows its link button. Returns how many rows show an item.
     int setRows(page_news *news) const;
     // The row of a part of the news list (`date3`, `info3`, `lien3` give 3): the last character of its
     // name read as a number; -1 when there is none.
@@ -35,6 +36,10 @@ public:
     bool openLink(int index) const;
     // Opens the maker's channel page on the video-sharing service (a setting).
     static bool openChannel();
+
+    // A feed answer beyond this size is refused as unreadable: a press-release feed is a small
+    // fraction of it, and an endless or runaway answer must not grow without bound.
+    static constexpr qint64 RSS_MAX_BYTES = 4 * 1024 * 1024;
 
     QString ADRESSE_RSS;
     // In feed order; appended to, never cleared.

@@ -204,8 +204,6 @@ void GUI_PageMenu::onMaxiLoaded(const QImage &image)
     PageLayout::reduireTaille(picture, 5.0 / 8);
     addChild(holder, picture);
     m_maxi = picture;
-    // The glow draws through a layer of the holder's own size.
-    holder->setSize(displayBounds(picture).size());
     const qreal W = PageLayout::windowWidth();
     const qreal H = PageLayout::windowHeight();
     holder->setPosition(QPointF(W / 4 - W / 16, 0.3 * (H - 0.74 * H)));

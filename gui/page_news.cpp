@@ -42,9 +42,14 @@ void page_news::setInfos(int i, const QString &date, const QString &title, const
         field->setText(date);
     if (TextField *field = infoField(i))
         field->setHtmlText(shownTitle(title));
-    // A blank row shows nothing, its link button included.
+}
+
+void page_news::setLinkShown(int i, bool shown)
+{
+    if (i < 0 || i >= ROWS)
+        return;
     if (QQuickItem *button = rowPart("lien", i))
-        button->setVisible(!date.isEmpty() || !title.isEmpty());
+        button->setVisible(shown);
 }
 
 QQuickItem *page_news::rowPart(const char *prefix, int i) const

@@ -21,10 +21,11 @@ public:
 
     explicit page_news(QQuickItem *parent = nullptr);
 
-    // Fills row i (0 to 7): the date as received, the title cleaned and cut, as HTML; the link
-    // button shows unless both are empty. The link is the controller's business: the page does not
-    // use it.
+    // Fills row i (0 to 7): the date as received, the title cleaned and cut, as HTML. The link is the
+    // controller's business: the page does not use it.
     void setInfos(int i, const QString &date, const QString &title, const QString &link);
+    // Shows or hides the link button of row i; the controller hides it on rows without an item.
+    void setLinkShown(int i, bool shown);
 
     // Removes tags and escaped tags (neither across a line break), then the first "&" left.
     static QString cleanTitle(const QString &title);

@@ -1,7 +1,6 @@
 #include "Map_Lorn_Provider.h"
 
 #include "debuglog.h"
-#include "settings.h"
 #include "sphericalmercator.h"
 
 #include <QRandomGenerator>
@@ -34,9 +33,8 @@ bool isFinite(const TileCoordinate &coordinate)
 
 int Map_Lorn_Provider::serverSalt = static_cast<int>(QRandomGenerator::global()->generateDouble() * 4.0);
 
-Map_Lorn_Provider::Map_Lorn_Provider()
+Map_Lorn_Provider::Map_Lorn_Provider(const QString &tileHost)
 {
-    const QString host = Settings::current().tileHost;
     const QHash<QString, QString> letters {
         {AERIAL, QStringLiteral("a")}, {ROAD, QStringLiteral("r")}, {HYBRID, QStringLiteral("h")}};
     const QHash<QString, QString> suffixes {{AERIAL, QStringLiteral(".jpeg?g=90")},
@@ -44,7 +42,7 @@ Map_Lorn_Provider::Map_Lorn_Provider()
                                             {HYBRID, QStringLiteral(".jpeg?g=90")}};
     for (auto it = letters.cbegin(); it != letters.cend(); ++it) {
         urlStart.insert(it.key(), QStringLiteral("http://") + it.value());
-        urlMiddle.insert(it.key(), QLatin1Char('.') + host + QStringLiteral("/tiles/") + it.value());
+        urlMiddle.insert(it.key(), QLatin1Char('.') + tileHost + QStringLiteral("/tiles/") + it.value());
         urlEnd.insert(it.key(), suffixes.value(it.key()));
     }
 }

@@ -28,8 +28,8 @@ public:
     QHash<QString, QString> urlMiddle;
     QHash<QString, QString> urlEnd;
 
-    // Reads the tile host from the settings of the run.
-    Map_Lorn_Provider();
+    // `tileHost` is the bare domain of the tile service, spliced into every online address.
+    explicit Map_Lorn_Provider(const QString &tileHost);
 
     // The quadkey of the tile at a coordinate (column wrapped): one digit 0 to 3 per zoom level.
     QString getZoomString(const TileCoordinate &coordinate) const;

@@ -11,7 +11,6 @@
 #include "geoloc_popup.h"
 #include "sensorbackend.h"
 #include "serviceprobe.h"
-#include "settings.h"
 #include "textloader.h"
 #include "windowsize.h"
 
@@ -27,16 +26,18 @@ const QString LocationTexte = QStringLiteral("You are Here");
 
 } // namespace
 
-QString StationMap::probeAddress()
+QString StationMap::probeAddress() const
 {
-    return QStringLiteral("http://h0.") + Settings::current().tileHost + QStringLiteral("/tiles/h00.jpg?g=90");
+    return QStringLiteral("http://h0.") + m_tileHost + QStringLiteral("/tiles/h00.jpg?g=90");
 }
 
-StationMap::StationMap(int width, int height, QQmlEngine *engine, QQuickItem *parent)
+StationMap::StationMap(int width, int height, const QString &tileHost, const MapLocation &centre, QQmlEngine *engine,
+                       QQuickItem *parent)
     : QQuickItem(parent)
     , m_engine(engine)
+    , m_tileHost(tileHost)
 {
-    mapProvider = std::make_shared<Map_Lorn_Provider>();
+    mapProvider = std::make_shared<Map_Lorn_Provider>(tileHost);
     mapProvider->type = Map_Lorn_Provider::HYBRID;
     mapProvider->isOnline = true;
     startProbe();
@@ -47,8 +48,7 @@ StationMap::StationMap(int width, int height, QQmlEngine *engine, QQuickItem *pa
     DisplayEvents::setGestures(map, true);
     DisplayEvents::addListener(map, PointerEvent::DoubleClick, map, &TweenLornMap::onDoubleClick);
     DisplayEvents::addListener(map, PointerEvent::Wheel, map, &TweenLornMap::onMouseWheel);
-    const Settings &settings = Settings::current();
-    map->setCenterZoom({settings.mapCentreLatitude, settings.mapCentreLongitude}, 3);
+    map->setCenterZoom(centre, 3);
     DisplayEvents::addListener(map, PointerEvent::Pinch, map, &TweenLornMap::pinchZoom);
 
     SensorBackend *sensors = SensorBackend::instance();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "maplocation.h"
 #include "positionsource.h"
 
 #include <QList>
@@ -33,8 +34,10 @@ public:
     static constexpr int MINIPOPUP_WIDTH = 246;
     static constexpr int MINIPOPUP_HEIGHT = 33;
 
+    // The tiles come from `tileHost` (a bare domain) and the view opens on `centre` at zoom level 3.
     // `engine` makes the popups' artwork; without one it is taken from the item's ancestors.
-    StationMap(int width, int height, QQmlEngine *engine = nullptr, QQuickItem *parent = nullptr);
+    StationMap(int width, int height, const QString &tileHost, const MapLocation &centre,
+               QQmlEngine *engine = nullptr, QQuickItem *parent = nullptr);
     ~StationMap() override;
 
     void onWindowResize();
@@ -60,7 +63,7 @@ public:
     TextLoader *myXMLLoader = nullptr;
 
     // The address the connectivity probe asks for.
-    static QString probeAddress();
+    QString probeAddress() const;
 
 private:
     void startProbe();
@@ -72,6 +75,7 @@ private:
     void sizePin(Map_Marker *pin, qreal W, qreal H);
 
     QPointer<QQmlEngine> m_engine;
+    QString m_tileHost;
     ServiceProbe *m_probe = nullptr;
     QMetaObject::Connection m_positionLink;
 };

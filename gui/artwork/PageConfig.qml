@@ -1,14 +1,17 @@
 import QtQuick
+import Vantrel.Display
 import Vantrel.Gui
 
 // The mission configurator, drawn for 2048 x 1536.
 GUI_PageConfig {
+    // Seen beside the mission's picture on windows wider than 4:3: dark, as the foot of every
+    // mission's picture is.
     Rectangle {
         objectName: "ecran"
         width: 2048; height: 1536
         gradient: Gradient {
-            GradientStop { position: 0.0; color: "#dfe6ee" }
-            GradientStop { position: 1.0; color: "#9fb0c3" }
+            GradientStop { position: 0.0; color: "#24385a" }
+            GradientStop { position: 1.0; color: "#0b1a30" }
         }
     }
     HolderFixe { objectName: "holder_background" }
@@ -20,22 +23,44 @@ GUI_PageConfig {
     HeliceHeavy { objectName: "helice_medlight_instance"; picture: "ressources/gui/helice_medlight.png" }
     HeliceHeavy { objectName: "helice_medheavy_instance"; picture: "ressources/gui/helice_medheavy.png" }
     HeliceHeavy { objectName: "helice_heavy_instance"; picture: "ressources/gui/helice_heavy.png" }
+    // A shade under the title and the phrase, so that their light text reads on the bright skies as
+    // on the evening ones. It follows the two texts: their boxes, which the layout sets, and their
+    // showing and fading.
+    Rectangle {
+        readonly property real sx: phraseScale.scaleX
+        readonly property real sy: phraseScale.scaleY
+        x: Math.min(titleText.x, phrase.x) - 30 * sx
+        y: titleText.y - 16 * sy
+        width: Math.max(titleText.x + titleText.contentWidth, phrase.x + phraseBody.width * sx) + 30 * sx - x
+        height: phrase.y + (phraseBody.y + phraseBody.contentHeight + 26) * sy - y
+        radius: 14 * Math.min(sx, sy)
+        color: "#06162b"
+        opacity: 0.62 * phrase.opacity
+        visible: phrase.visible
+    }
     Text {
+        id: titleText
         objectName: "text_mission"
         x: 90; y: 70; width: 1024; height: 64
+        // On wide windows the size, which follows the width, outgrows the box, which follows the
+        // height: the line then rises above the box instead of running into the phrase.
+        verticalAlignment: Text.AlignBottom
         text: "YOUR MISSION : VIP"
-        font.family: "Open Sans"; font.pixelSize: 48; font.bold: true; color: "#0a2342"
+        font.family: "Open Sans"; font.pixelSize: 48; font.bold: true; color: "white"
     }
     Item {
+        id: phrase
         objectName: "phrase_mission"
         x: 90; y: 134
+        transform: DisplayTransform { id: phraseScale }
         Rectangle { width: 819; height: 279; color: "transparent" }
-        Rectangle { y: 8; width: 160; height: 6; color: "#2c6fbb" }
+        Rectangle { y: 8; width: 160; height: 6; color: "#5aa9ff" }
         Text {
+            id: phraseBody
             y: 30; width: 819; height: 240
             wrapMode: Text.WordWrap
             text: "Set the weight, the passengers and the engines of your helicopter: we recommend the engine for your mission."
-            font.family: "Open Sans"; font.pixelSize: 36; color: "#13315c"
+            font.family: "Open Sans"; font.pixelSize: 36; color: "#e6eef8"
         }
     }
     Crochet { objectName: "crochet_gauche"; x: 14; y: 19 }
@@ -126,22 +151,23 @@ GUI_PageConfig {
             font.family: "Open Sans"; font.pixelSize: 40; font.bold: true; color: "#0a2342"
         }
         HolderSimple { objectName: "pax_holder"; x: 20; y: 100 }
-        StepButton { objectName: "moins"; x: 330; y: 160; sign: "-" }
+        // Sized for the widest count, "19/19", between the two steps.
+        StepButton { objectName: "moins"; x: 326; y: 160; sign: "-" }
         Text {
             objectName: "current_pax"
-            x: 410; y: 160; width: 62; height: 80
+            x: 406; y: 160; width: 64; height: 80
             horizontalAlignment: Text.AlignRight; verticalAlignment: Text.AlignVCenter
             text: "0"
-            font.family: "Open Sans"; font.pixelSize: 52; font.bold: true; color: "#0a2342"
+            font.family: "Open Sans"; font.pixelSize: 48; font.bold: true; color: "#0a2342"
         }
         Text {
             objectName: "max_pax"
-            x: 474; y: 160; width: 54; height: 80
+            x: 472; y: 160; width: 52; height: 80
             verticalAlignment: Text.AlignVCenter
             text: "/8"
-            font.family: "Open Sans"; font.pixelSize: 36; color: "#5b6b7d"
+            font.family: "Open Sans"; font.pixelSize: 30; color: "#5b6b7d"
         }
-        StepButton { objectName: "plus"; x: 528; y: 160; sign: "+" }
+        StepButton { objectName: "plus"; x: 526; y: 160; sign: "+" }
     }
     Item {
         objectName: "fenetre_weight"

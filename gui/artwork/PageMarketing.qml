@@ -58,5 +58,11 @@ GUI_PageMarketing {
             font.family: "Open Sans"; font.pixelSize: 24; font.bold: true; color: "white"
         }
     }
-    CloseButton { objectName: "close_instance"; x: 922; y: 17 }
+    // Over the configurator's own close button, which stays under this page: sized and placed to
+    // cover it on the landscape windows from 4:3 to 16:9, so that the visitor sees one button.
+    CloseButton {
+        objectName: "close_instance"
+        x: 918; y: 8
+        transform: DisplayTransform { scaleX: 1.25; scaleY: 1.25 }
+    }
 }

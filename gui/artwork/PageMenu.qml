@@ -47,7 +47,12 @@ GUI_PageMenu {
         Rectangle { x: 30; y: 134; width: 124; height: 5; radius: 2; color: "#2c6fbb" }
     }
     ArrowButton { objectName: "fleche_gauche"; x: 7; y: 568; pointsLeft: true }
-    ArrowButton { objectName: "fleche_droite"; x: 969; y: 568 }
+    // The layout puts the arrow's box against the band's end (x = W - its width + 1); its drawing keeps
+    // clear of the small bracket there, as the left arrow does of the left one.
+    Item {
+        objectName: "fleche_droite"; x: 977; y: 568
+        ArrowButton { x: -8 }
+    }
     // The two small arrows at the ends of the dot row only decorate: 18 high, they centre on the
     // 12 px dots that stand twice their height above the band.
     Text {

@@ -34,6 +34,8 @@ GUI_PageProduit {
     Text {
         objectName: "TextePopUp1"
         x: 90; y: 578; width: 834; height: 150
+        // A caption of six lines fills the text box at any window size.
+        property int boxLines: 6
         wrapMode: Text.WordWrap
         font.family: "Open Sans"; font.pixelSize: 24; color: "white"
     }

@@ -97,6 +97,13 @@ QRectF displayBounds(const QQuickItem *item)
     return item->mapRectToItem(item->parentItem(), *box);
 }
 
+QRectF contentRect(const QQuickItem *item)
+{
+    if (!item)
+        return {};
+    return ownBox(item).value_or(QRectF());
+}
+
 qreal displayWidth(const QQuickItem *item)
 {
     return displayBounds(item).width();

@@ -19,6 +19,8 @@ bool isText(const QQuickItem *item);
 // content, united with its children's boxes (hidden children included). Empty when nothing in it
 // has content.
 QRectF displayBounds(const QQuickItem *item);
+// The same box in the item's own coordinates; an empty rectangle when nothing in it has content.
+QRectF contentRect(const QQuickItem *item);
 qreal displayWidth(const QQuickItem *item);
 qreal displayHeight(const QQuickItem *item);
 // Scales the item (and everything in it) so that its box gets that size; an item without content

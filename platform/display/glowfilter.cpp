@@ -1,6 +1,7 @@
 #include "glowfilter.h"
 
 #include "debuglog.h"
+#include "displaylist.h"
 
 #include <QHash>
 #include <QQmlComponent>
@@ -116,7 +117,12 @@ void GlowFilter::apply(QQuickItem *item)
         filters().remove(item);
         m_item = nullptr;
         delete m_effect;
+        disconnect(m_frames);
     });
+    connect(item, &QQuickItem::windowChanged, this, &GlowFilter::followWindow);
+    connect(item, &QQuickItem::childrenChanged, this, &GlowFilter::fitLayer);
+    connect(item, &QQuickItem::childrenRectChanged, this, &GlowFilter::fitLayer);
+    followWindow();
     if (!canDraw(item))
         qCDebug(lcDisplay) << "glow kept but not drawn on the software scene graph:" << item->objectName();
     refresh();
@@ -127,7 +133,8 @@ void GlowFilter::remove()
     if (!m_item)
         return;
     dropEffect();
-    disconnect(m_item, &QObject::destroyed, this, nullptr);
+    disconnect(m_frames);
+    disconnect(m_item, nullptr, this, nullptr);
     filters().remove(m_item);
     m_item = nullptr;
 }
@@ -143,6 +150,26 @@ void GlowFilter::dropEffect()
         }
     }
     delete m_effect;
+}
+
+void GlowFilter::followWindow()
+{
+    disconnect(m_frames);
+    // Before each frame is drawn: a scale or an image change inside the item reports to nobody else.
+    if (m_item && m_item->window())
+        m_frames = connect(m_item->window(), &QQuickWindow::afterAnimating, this, &GlowFilter::fitLayer);
+}
+
+void GlowFilter::fitLayer()
+{
+    // A layer draws the item's own rectangle only. A holder that draws nothing itself, its picture
+    // being a child, would give an empty layer and vanish: its rectangle follows what it holds.
+    if (!m_item || !m_effect || DisplayList::hasContent(m_item))
+        return;
+    const QRectF box = DisplayList::contentRect(m_item);
+    const QSizeF size(qMax<qreal>(0, box.right()), qMax<qreal>(0, box.bottom()));
+    if (m_item->size() != size)
+        m_item->setSize(size);
 }
 
 QByteArray GlowFilter::effectSource() const
@@ -183,4 +210,5 @@ void GlowFilter::refresh()
         layer->setProperty("effect", QVariant::fromValue<QQmlComponent *>(effect));
         layer->setProperty("enabled", true);
     }
+    fitLayer();
 }

@@ -58,6 +58,8 @@ signals:
 private:
     void refresh();
     void dropEffect();
+    void followWindow();
+    void fitLayer();
     QByteArray effectSource() const;
 
     QColor m_color = Qt::white;
@@ -67,4 +69,5 @@ private:
     Quality m_quality = Low;
     QPointer<QQuickItem> m_item;
     QPointer<QQmlComponent> m_effect;
+    QMetaObject::Connection m_frames;
 };

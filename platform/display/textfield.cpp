@@ -2,12 +2,14 @@
 
 #include "debuglog.h"
 #include "displaylist.h"
+#include "htmlresources.h"
+#include "localonlynetwork.h"
 #include "textbackground.h"
 
 #include <QFont>
 #include <QFontInfo>
 #include <QFontMetricsF>
-#include <QTextDocumentFragment>
+#include <QQmlEngine>
 
 namespace {
 // Values of the Text item's enums (QQuickText is not public API).
@@ -26,6 +28,8 @@ TextField *TextField::of(QQuickItem *textItem)
     }
     if (auto *existing = textItem->findChild<TextField *>(QString(), Qt::FindDirectChildrenOnly))
         return existing;
+    // Whatever markup reaches the field, its engine fetches nothing from the network.
+    LocalOnlyNetwork::install(qmlEngine(textItem));
     return new TextField(textItem);
 }
 
@@ -43,6 +47,14 @@ TextField::TextField(QQuickItem *textItem)
     m_format = m_default;
     m_drawnLineHeightMode = textItem->property("lineHeightMode").toInt();
     m_drawnLineHeight = textItem->property("lineHeight").toReal();
+    m_boxLines = textItem->property("boxLines").toInt();
+    if (m_boxLines > 0) {
+        connect(textItem, &QQuickItem::heightChanged, this, [this] {
+            if (!m_format.leading)
+                applyDrawnLineHeight();
+        });
+        applyDrawnLineHeight();
+    }
     m_source = textItem->property("text").toString();
     m_html = textItem->property("textFormat").toInt() == RichText;
 }
@@ -56,7 +68,7 @@ QString TextField::text() const
 {
     if (!m_html)
         return m_source;
-    return QTextDocumentFragment::fromHtml(m_source).toPlainText();
+    return HtmlResources::plainText(m_source);
 }
 
 void TextField::setHtmlText(const QString &html)
@@ -73,8 +85,15 @@ void TextField::show(const QString &source, bool html)
     m_source = source;
     m_format = m_default;
     apply(m_format);
-    m_item->setProperty("textFormat", html ? RichText : PlainText);
-    m_item->setProperty("text", source);
+    // HTML that names a picture from elsewhere than "ressources/" is shown as the text it holds,
+    // so that the field loads nothing at all.
+    const QStringList refused = html ? HtmlResources::refused(source) : QStringList();
+    if (!refused.isEmpty())
+        qCDebug(lcVantrel).noquote() << "text field" << m_item->objectName() << "shown as plain text; it names"
+                                     << refused.join(QLatin1String(", "));
+    const bool rich = html && refused.isEmpty();
+    m_item->setProperty("textFormat", rich ? RichText : PlainText);
+    m_item->setProperty("text", rich || !html ? source : HtmlResources::plainText(source));
 }
 
 QString TextField::htmlText() const
@@ -163,9 +182,34 @@ void TextField::apply(const TextFormat &format)
         m_item->setProperty("lineHeightMode", FixedHeight);
         m_item->setProperty("lineHeight", qMax<qreal>(1, line));
     } else {
-        m_item->setProperty("lineHeightMode", m_drawnLineHeightMode);
-        m_item->setProperty("lineHeight", m_drawnLineHeight);
+        applyDrawnLineHeight();
     }
+}
+
+void TextField::applyDrawnLineHeight()
+{
+    if (!m_item)
+        return;
+    if (m_boxLines > 0) {
+        QFont font = m_item->property("font").value<QFont>();
+        if (m_format.size && *m_format.size > 0)
+            font.setPixelSize(qMax(1, qRound(*m_format.size)));
+        // Lines never come closer than the text's size, or they would run into each other: a box too
+        // low for its lines at the format's size draws the text smaller (the format keeps its size).
+        const qreal ratio = QFontMetricsF(font).height() / font.pixelSize();
+        const int fitting = int(m_item->height() / (m_boxLines - 1 + ratio));
+        if (fitting >= 1 && fitting < font.pixelSize())
+            font.setPixelSize(fitting);
+        m_item->setProperty("font", font);
+        // The last line takes the font's whole height, the others share what is left of the box.
+        const qreal natural = QFontMetricsF(font).height();
+        const qreal line = m_boxLines > 1 ? (m_item->height() - natural) / (m_boxLines - 1) : m_item->height();
+        m_item->setProperty("lineHeightMode", FixedHeight);
+        m_item->setProperty("lineHeight", qMax<qreal>(1, line));
+        return;
+    }
+    m_item->setProperty("lineHeightMode", m_drawnLineHeightMode);
+    m_item->setProperty("lineHeight", m_drawnLineHeight);
 }
 
 void TextField::setBackground(bool on)

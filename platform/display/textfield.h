@@ -11,6 +11,9 @@ class TextBackground;
 // The one way code drives an artwork Text item. Like a text field, it has a default format, which
 // text set later takes as a whole, and the format of the current text, changed by setFormat();
 // both are kept as applied, so they can be read back. One wrapper per item, living as its child.
+// Where no leading is applied, the text keeps the artwork's own line spacing; artwork that gives its
+// Text a `boxLines` property asks for lines spaced so that that many lines fill its box's height, drawn
+// smaller where the box is too low for them at the format's size.
 class TextField : public QObject
 {
     Q_OBJECT
@@ -25,7 +28,8 @@ public:
     void setText(const QString &text);
     // The text without markup, also when it was given as HTML.
     QString text() const;
-    // Simple HTML (b, i, br, p, font...); the default format is the base of the whole text.
+    // Simple HTML (b, i, br, p, font...); the default format is the base of the whole text. HTML
+    // that names pictures from elsewhere than "ressources/" is shown as the plain text it holds.
     void setHtmlText(const QString &html);
     QString htmlText() const;
     bool isHtml() const { return m_html; }
@@ -63,12 +67,14 @@ private:
     void apply(const TextFormat &format);
     void show(const QString &source, bool html);
     void setBoth(const TextFormat &format);
+    void applyDrawnLineHeight();
 
     QPointer<QQuickItem> m_item;
     TextFormat m_default;
     TextFormat m_format;
     int m_drawnLineHeightMode = 0;
     qreal m_drawnLineHeight = 1;
+    int m_boxLines = 0;
     QString m_source;
     bool m_html = false;
     bool m_backgroundOn = false;

@@ -10,6 +10,15 @@
 #include <QNetworkReply>
 #include <QUrl>
 
+namespace {
+
+QString tooLarge(qint64 maxBytes)
+{
+    return QStringLiteral("larger than %1 bytes").arg(maxBytes);
+}
+
+} // namespace
+
 ResourceLoader::ResourceLoader(QObject *parent)
     : QObject(parent)
 { }
@@ -61,7 +70,13 @@ void ResourceLoader::readLocal(quint64 request)
         fail(QStringLiteral("%1: %2").arg(path, file.errorString()));
         return;
     }
-    conclude(file.readAll());
+    // Read no further than the limit: a device file or a pipe may never end.
+    const QByteArray data = m_maxBytes > 0 ? file.read(m_maxBytes + 1) : file.readAll();
+    if (m_maxBytes > 0 && data.size() > m_maxBytes) {
+        fail(tooLarge(m_maxBytes));
+        return;
+    }
+    conclude(data);
 }
 
 void ResourceLoader::startRemote(quint64 request)
@@ -79,6 +94,26 @@ void ResourceLoader::startRemote(quint64 request)
     }
     m_reply = NetworkAccess::manager()->get(QNetworkRequest(url));
     connect(m_reply, &QNetworkReply::finished, this, [this, request] { finishRemote(request); });
+    if (m_maxBytes > 0) {
+        // The reply then reads from the connection no more than about twice the limit, however fast
+        // the answer comes; room enough past the limit that an answer beyond it is always seen.
+        // Its progress signal is held back between steps, its data signal is not.
+        m_reply->setReadBufferSize(2 * m_maxBytes + 1);
+        connect(m_reply, &QNetworkReply::metaDataChanged, this, [this, request] { checkRemoteSize(request); });
+        connect(m_reply, &QNetworkReply::readyRead, this, [this, request] { checkRemoteSize(request); });
+    }
+}
+
+void ResourceLoader::checkRemoteSize(quint64 request)
+{
+    if (request != m_request || !m_reply || m_maxBytes <= 0)
+        return;
+    // The announced length refuses a large answer before it arrives; the count stops one without it.
+    const QVariant announced = m_reply->header(QNetworkRequest::ContentLengthHeader);
+    if (m_reply->bytesAvailable() <= m_maxBytes && (!announced.isValid() || announced.toLongLong() <= m_maxBytes))
+        return;
+    dropReply();
+    fail(tooLarge(m_maxBytes));
 }
 
 void ResourceLoader::finishRemote(quint64 request)

@@ -21,6 +21,11 @@ public:
     // Drops the request under way, if any: nothing more is delivered for it.
     void cancel();
 
+    // Refuses, as a failure, a resource larger than this many bytes; 0 (the default) takes any size.
+    // The transfer is stopped as soon as it goes beyond, so an endless answer costs no more.
+    void setMaxBytes(qint64 bytes) { m_maxBytes = bytes; }
+    qint64 maxBytes() const { return m_maxBytes; }
+
     QString source() const { return m_source; }
     bool isLoading() const { return m_loading; }
 
@@ -38,6 +43,7 @@ private:
     void readLocal(quint64 request);
     void startRemote(quint64 request);
     void finishRemote(quint64 request);
+    void checkRemoteSize(quint64 request);
     void conclude(const QByteArray &data);
     void fail(const QString &error);
     void dropReply();
@@ -45,5 +51,6 @@ private:
     QString m_source;
     quint64 m_request = 0;
     bool m_loading = false;
+    qint64 m_maxBytes = 0;
     QPointer<QNetworkReply> m_reply;
 };

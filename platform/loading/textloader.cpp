@@ -7,3 +7,9 @@ bool TextLoader::deliver(const QByteArray &data, QString *)
     emit loaded(m_data, m_text);
     return true;
 }
+
+void TextLoader::clear()
+{
+    m_data = QByteArray();
+    m_text = QString();
+}

@@ -13,6 +13,8 @@ public:
     // The last document delivered; kept through later failures.
     QByteArray data() const { return m_data; }
     QString text() const { return m_text; }
+    // Forgets the last document, for a reader that keeps only what it read from it.
+    void clear();
 
 signals:
     void loaded(const QByteArray &data, const QString &text);

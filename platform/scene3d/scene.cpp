@@ -2,6 +2,7 @@
 
 #include "apppaths.h"
 #include "debuglog.h"
+#include "framepacer.h"
 #include "gltfreader.h"
 #include "scenebuilder.h"
 
@@ -227,6 +228,13 @@ void Scene::notifyFrame()
     emit frame();
 }
 
+void Scene::requestFrame()
+{
+    emit frameRequested();
+    if (m_window)
+        m_window->update();
+}
+
 void Scene::attachWindow(QQuickWindow *window)
 {
     if (m_window == window)
@@ -235,12 +243,14 @@ void Scene::attachWindow(QQuickWindow *window)
         disconnect(m_window, nullptr, this, nullptr);
     m_window = window;
     if (window) {
-        // Asking for the next frame from each one keeps frames coming while nothing else changes.
+        // Frames come only while something changes or a listener asks for the next one; the pacer
+        // keeps them to one speed on every display.
+        FramePacer::attach(window);
         connect(window, &QQuickWindow::afterAnimating, this, [this] {
             notifyFrame();
             if (m_framesBeforeLoaded > 0 && --m_framesBeforeLoaded == 0)
                 announceLoaded();
-            if (m_window)
+            else if (m_framesBeforeLoaded > 0 && m_window)
                 m_window->update();
         });
         // A window that stops drawing while the notice waits for its frames must not hold it back.
@@ -250,7 +260,6 @@ void Scene::attachWindow(QQuickWindow *window)
                 announceLoaded();
             }
         });
-        window->update();
     }
     if (m_framesBeforeLoaded > 0 && (!window || !window->isExposed())) {
         m_framesBeforeLoaded = 0;

@@ -98,6 +98,11 @@ public:
     // the hit. Returns whether one was found.
     bool handlePress(const QPointF &windowPos);
 
+    // Asks the window for one more frame, and so one more frame(), even if nothing else changes by
+    // then (frameRequested() tells). A listener that still has something to move asks again from its
+    // frame() handler.
+    void requestFrame();
+
 public slots:
     // Sends frame(); the window calls it once per displayed frame, tests call it directly.
     void notifyFrame();
@@ -107,8 +112,10 @@ signals:
     // that nodes can be re-parented onto the new content at once.
     void loaded();
     void unreadable(const QString &errorText);
-    // Once per displayed frame, from the scene's creation on.
+    // Once per displayed frame, from the scene's creation on. Frames come at most 60 a second, and
+    // only while something on the window changes or requestFrame() asked for one.
     void frame();
+    void frameRequested();
 
 private:
     struct LoadJob;

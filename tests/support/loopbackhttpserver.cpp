@@ -1,8 +1,12 @@
 #include "loopbackhttpserver.h"
 
+#include <QNetworkAccessManager>
 #include <QNetworkProxy>
+#include <QNetworkReply>
 #include <QTcpSocket>
+#include <QTest>
 #include <QUrl>
+#include <memory>
 
 namespace {
 
@@ -70,6 +74,11 @@ void LoopbackHttpServer::setResponse(const QString &path, int status, const QByt
     m_responses.insert(path, {status, body, contentType});
 }
 
+void LoopbackHttpServer::setEndless(const QString &path, const QByteArray &chunk, const QByteArray &contentType)
+{
+    m_responses.insert(path, {200, chunk, contentType, true});
+}
+
 void LoopbackHttpServer::hold(const QString &path)
 {
     m_held.insert(path);
@@ -96,6 +105,16 @@ int LoopbackHttpServer::waitingCount(const QString &path) const
             ++count;
     }
     return count;
+}
+
+const QString LoopbackHttpServer::RoundTripPath = QStringLiteral("/round-trip");
+
+bool LoopbackHttpServer::roundTrip()
+{
+    setResponse(RoundTripPath, 200, "ok", "text/plain");
+    QNetworkAccessManager manager;
+    std::unique_ptr<QNetworkReply> reply(manager.get(QNetworkRequest(QUrl(url(RoundTripPath)))));
+    return QTest::qWaitFor([&] { return reply->isFinished(); }, 10000) && reply->readAll() == "ok";
 }
 
 quint16 LoopbackHttpServer::closedPort()
@@ -144,6 +163,11 @@ void LoopbackHttpServer::readRequest(QTcpSocket *socket)
 void LoopbackHttpServer::respond(QTcpSocket *socket, const QString &path)
 {
     const Response response = m_responses.value(path);
+    if (response.endless) {
+        socket->write("HTTP/1.1 200 OK\r\nContent-Type: " + response.contentType + "\r\nConnection: close\r\n\r\n");
+        stream(socket, response.body);
+        return;
+    }
     QByteArray answer = "HTTP/1.1 " + QByteArray::number(response.status) + ' ' + reasonPhrase(response.status)
         + "\r\nContent-Type: " + (response.contentType.isEmpty() ? "text/plain" : response.contentType)
         + "\r\nContent-Length: " + QByteArray::number(response.body.size()) + "\r\nConnection: close\r\n";
@@ -152,4 +176,19 @@ void LoopbackHttpServer::respond(QTcpSocket *socket, const QString &path)
     answer += "\r\n" + response.body;
     socket->write(answer);
     socket->disconnectFromHost();
+}
+
+void LoopbackHttpServer::stream(QTcpSocket *socket, const QByteArray &piece)
+{
+    // One more chunk each time the last has gone out, so the stream runs at the client's pace; chunks
+    // of some size, so that it is not held back by waits for acknowledgements.
+    const QByteArray chunk = piece.repeated(qMax<qsizetype>(1, 64 * 1024 / qMax<qsizetype>(1, piece.size())));
+    connect(socket, &QTcpSocket::bytesWritten, this, [this, socket, chunk] {
+        if (socket->state() == QAbstractSocket::ConnectedState && socket->bytesToWrite() == 0) {
+            socket->write(chunk);
+            m_endlessWritten += chunk.size();
+        }
+    });
+    socket->write(chunk);
+    m_endlessWritten += chunk.size();
 }

@@ -29,6 +29,12 @@ public:
 
     void setResponse(const QString &path, int status, const QByteArray &body,
                      const QByteArray &contentType = "application/octet-stream");
+    // Answers `path` with `chunk` written again and again, without a length, until the client
+    // goes away: an endless stream.
+    void setEndless(const QString &path, const QByteArray &chunk,
+                    const QByteArray &contentType = "application/octet-stream");
+    // Bytes of body written so far on endless answers.
+    qint64 endlessBytesWritten() const { return m_endlessWritten; }
     // Header lines ("Name: value") added to every answer, for example to let clients cache them.
     void setExtraHeaders(const QList<QByteArray> &headers) { m_extraHeaders = headers; }
     void hold(const QString &path);
@@ -47,6 +53,11 @@ public:
     void installAsApplicationProxy();
     int waitingCount(const QString &path) const;
 
+    // Fetches a path of the server's own through a manager of its own and waits for the answer; a
+    // request that a client had started before has arrived by then. Its path is RoundTripPath.
+    bool roundTrip();
+    static const QString RoundTripPath;
+
     // A loopback port on which nothing listens, for refused connections.
     static quint16 closedPort();
 
@@ -61,6 +72,7 @@ private:
         int status = 404;
         QByteArray body;
         QByteArray contentType;
+        bool endless = false;
     };
 
     struct Waiting
@@ -72,6 +84,7 @@ private:
     void accept();
     void readRequest(QTcpSocket *socket);
     void respond(QTcpSocket *socket, const QString &path);
+    void stream(QTcpSocket *socket, const QByteArray &chunk);
 
     QTcpServer m_server;
     QHash<QString, Response> m_responses;
@@ -81,4 +94,5 @@ private:
     QList<QByteArray> m_extraHeaders;
     bool m_applicationProxy = false;
     QList<Waiting> m_waiting;
+    qint64 m_endlessWritten = 0;
 };

@@ -2,7 +2,6 @@
 
 #include "debuglogcapture.h"
 #include "testclock.h"
-#include "testsettings.h"
 
 #include <QGuiApplication>
 #include <QTest>
@@ -22,6 +21,15 @@ inline bool canRun(bool needsDisplay)
 
 } // namespace TestEntry
 
+// Suites of the application link testsettings, which points the application's addresses at this
+// machine before the test object exists; suites of the layers below have no application settings.
+#ifdef VANTREL_TEST_APP_SETTINGS
+#include "testsettings.h"
+#define VANTREL_TEST_INSTALL_SETTINGS() TestSettings::installLoopback()
+#else
+#define VANTREL_TEST_INSTALL_SETTINGS()
+#endif
+
 // Test entry points: the stepped clock is installed before anything can create a window.
 #define VANTREL_TEST_MAIN_WITH(TestObject, needsDisplay)                                                               \
     int main(int argc, char *argv[])                                                                                   \
@@ -30,7 +38,7 @@ inline bool canRun(bool needsDisplay)
             return 77;                                                                                                 \
         QGuiApplication app(argc, argv);                                                                               \
         TestClock::install();                                                                                          \
-        TestSettings::installLoopback();                                                                               \
+        VANTREL_TEST_INSTALL_SETTINGS();                                                                               \
         TestObject tc;                                                                                                 \
         QTEST_SET_MAIN_SOURCE_PATH                                                                                     \
         return QTest::qExec(&tc, argc, argv);                                                                          \

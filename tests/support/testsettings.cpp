@@ -1,7 +1,7 @@
 #include "testsettings.h"
 
+#include "Settings.h"
 #include "loopbackhttpserver.h"
-#include "settings.h"
 
 void TestSettings::installLoopback()
 {

@@ -149,7 +149,7 @@ QImage InfoPanelArtist::render(const QString &fileName, int width, int height)
     p.setPen(Palette::White);
     p.setFont(PainterKit::font(height * 0.03, QFont::DemiBold, 2));
     p.drawText(QRectF(elbow.x() + 12, elbow.y() - height * 0.055, width - margin - elbow.x() - 12, height * 0.05),
-               Qt::AlignRight | Qt::AlignBottom, topic.role);
+               Qt::AlignRight | Qt::AlignBottom | Qt::TextDontClip, topic.role);
     p.end();
     return image;
 }

@@ -6,10 +6,13 @@
 #include "GUI_PageConfig.h"
 #include "GUI_PageMarketing.h"
 #include "Main.h"
+#include "bulle_moteur.h"
 #include "displaylist.h"
+#include "testclock.h"
 #include "textfield.h"
 #include "tween.h"
 
+#include <QColor>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -53,6 +56,27 @@ void ConfigSuite::open(const QString &mission)
     tap(QStringLiteral("etage_4_pale_") + mission);
 }
 
+bool ConfigSuite::openMarketing(const QString &mission, const QSize &window)
+{
+    if (!startConfig())
+        return false;
+    if (window.isValid())
+        resizeWindow(window);
+    open(mission);
+    TestClock::instance()->step(1000);
+    click(configItem("bandeau", "validate"));
+    if (!config()->bulle()->isVisible() || !settle())
+        return false;
+    TestClock::instance()->step(500);
+    click(config()->bulle());
+    return marketing()->isVisible() && settle();
+}
+
+bool ConfigSuite::openMarketing(const QString &mission)
+{
+    return openMarketing(mission, QSize());
+}
+
 GUI_PageConfig *ConfigSuite::config() const
 {
     return main().gui->page_config_instance();
@@ -91,4 +115,9 @@ void ConfigSuite::tapBackdrop()
     const QPointF spot(W * 0.02, H * 0.5);
     press(spot);
     release(spot);
+}
+
+int ConfigSuite::distance(const QColor &a, const QColor &b)
+{
+    return qMax(qAbs(a.red() - b.red()), qMax(qAbs(a.green() - b.green()), qAbs(a.blue() - b.blue())));
 }

@@ -34,25 +34,9 @@ private slots:
     void validationShowsTheBackdropAgain();
 
 private:
-    // The configurator open for the mission, validated, its bubble tapped.
-    bool openMarketing(const QString &mission);
     QQuickItem *marketingItem(const char *name) const { return child(marketing(), QLatin1String(name)); }
     int clicks() const { return int(m_sound->playsOf(QStringLiteral("sons/clic.mp3")).size()); }
 };
-
-bool TestConfigMarketing::openMarketing(const QString &mission)
-{
-    if (!startConfig())
-        return false;
-    open(mission);
-    TestClock::instance()->step(1000);
-    click(configItem("bandeau", "validate"));
-    if (!config()->bulle()->isVisible() || !settle())
-        return false;
-    TestClock::instance()->step(500);
-    click(config()->bulle());
-    return marketing()->isVisible() && settle();
-}
 
 void TestConfigMarketing::bubbleOpensTheMarketingPage()
 {

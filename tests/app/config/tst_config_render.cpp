@@ -33,18 +33,12 @@ private:
     QImage grab() const { return m_app->window->grabWindow(); }
     // The picture's pixel that a holder fitted to the window shows at a window point.
     static QColor sourceAt(const QImage &picture, const QQuickItem *holder, const QPointF &windowPoint);
-    static int distance(const QColor &a, const QColor &b);
 };
 
 QColor TestConfigRender::sourceAt(const QImage &picture, const QQuickItem *holder, const QPointF &windowPoint)
 {
     // A holder draws its picture at the picture's own size in its own coordinates.
     return picture.pixelColor(holder->mapFromScene(windowPoint).toPoint());
-}
-
-int TestConfigRender::distance(const QColor &a, const QColor &b)
-{
-    return qMax(qAbs(a.red() - b.red()), qMax(qAbs(a.green() - b.green()), qAbs(a.blue() - b.blue())));
 }
 
 void TestConfigRender::configuratorDrawsItsPictures()

@@ -3,6 +3,7 @@
 #include "Main.h"
 #include "Map_Lorn_Provider.h"
 #include "Map_Marker.h"
+#include "Settings.h"
 #include "StationMap.h"
 #include "TweenLornMap.h"
 #include "all.h"
@@ -13,10 +14,11 @@
 #include "geoloc_popup.h"
 #include "loopbackhttpserver.h"
 #include "mainsuite.h"
+#include "nearcompare.h"
 #include "pointerinput.h"
-#include "settings.h"
 #include "testclock.h"
 #include "testmain.h"
+#include "testsettings.h"
 
 #include <QFile>
 #include <QTest>
@@ -128,6 +130,7 @@ private slots:
     {
         tearDown();
         m_server.reset();
+        TestSettings::installLoopback();
     }
 
     void mapBladeOpensAFreshMap()
@@ -152,6 +155,23 @@ private slots:
         QVERIFY(DisplayEvents::acceptsGestures(map->map));
         QTRY_VERIFY(map->popup);
         QVERIFY(map->map->markers().isEmpty());
+    }
+
+    // Each map is made from the settings of the run: the tile host it probes and asks, the centre it opens on.
+    void mapTakesTheSettingsOfTheRun()
+    {
+        Settings settings = Settings::current();
+        settings.tileHost = QStringLiteral("tiles.invalid");
+        settings.mapCentreLatitude = 43.3;
+        settings.mapCentreLongitude = -0.4;
+        Settings::setCurrent(settings);
+        StationMap *map = openMap(start()).map;
+        QVERIFY(map);
+        COMPARE_NEAR(map->map->center().latitude, 43.3);
+        COMPARE_NEAR(map->map->center().longitude, -0.4);
+        QCOMPARE(map->probeAddress(), QStringLiteral("http://h0.tiles.invalid/tiles/h00.jpg?g=90"));
+        QTRY_VERIFY(m_server->requestLog().contains(map->probeAddress()));
+        QCOMPARE(map->mapProvider->urlMiddle.value(Map_Lorn_Provider::ROAD), QStringLiteral(".tiles.invalid/tiles/r"));
     }
 
     void reopeningGivesANewMap()

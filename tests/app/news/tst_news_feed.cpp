@@ -1,12 +1,15 @@
 #include "ItemRSS.h"
 #include "Page_Events.h"
 #include "RssDate.h"
+#include "RssFeedParser.h"
+#include "Settings.h"
 #include "debuglogcapture.h"
 #include "loopbackhttpserver.h"
+#include "newsfixture.h"
 #include "recordingbrowser.h"
-#include "settings.h"
 #include "testmain.h"
 #include "testsettings.h"
+#include "textloader.h"
 
 #include <QFile>
 #include <QQuickItem>
@@ -15,16 +18,6 @@
 #include <memory>
 
 namespace {
-
-const QString FeedPath = QStringLiteral("/press-releases/feed");
-
-QByteArray fixture(const QString &name)
-{
-    QFile file(QStringLiteral(VANTREL_FIXTURES_DIR "/news/") + name);
-    if (!file.open(QIODevice::ReadOnly))
-        qWarning("fixture %s missing", qPrintable(name));
-    return file.readAll();
-}
 
 // The device's zone, as the C library and Qt's local time read it.
 void setZone(const QByteArray &zone)
@@ -77,9 +70,8 @@ private slots:
     {
         setZone("UTC0");
         m_server = std::make_unique<LoopbackHttpServer>();
-        Settings settings;
+        Settings settings = Settings::current();
         settings.pressFeedAddress = m_server->url(FeedPath);
-        settings.channelAddress = QStringLiteral("https://video.example/@VantrelEngines");
         Settings::setCurrent(settings);
         m_feed = std::make_unique<Page_Events>();
     }
@@ -100,14 +92,14 @@ private slots:
     {
         QCOMPARE(m_feed->ADRESSE_RSS, m_server->url(FeedPath));
         QVERIFY(m_feed->ArrayRSS.isEmpty());
-        serve(fixture(QStringLiteral("three.xml")));
+        serve(newsFixture(QStringLiteral("three.xml")));
         QVERIFY(read());
         QCOMPARE(m_server->requestCount(FeedPath), 1);
     }
 
     void itemsInFeedOrder()
     {
-        serve(fixture(QStringLiteral("twelve.xml")));
+        serve(newsFixture(QStringLiteral("twelve.xml")));
         QVERIFY(read());
         // Twelve items, none dropped: the page shows eight, the list keeps every one.
         QCOMPARE(m_feed->ArrayRSS.size(), 12);
@@ -127,7 +119,7 @@ private slots:
 
     void loadReturnsAtOnceAndFillsInOneStep()
     {
-        serve(fixture(QStringLiteral("three.xml")));
+        serve(newsFixture(QStringLiteral("three.xml")));
         m_server->hold(FeedPath);
         QSignalSpy loaded(m_feed.get(), &Page_Events::RSSLoaded);
         m_feed->loadRSS();
@@ -145,7 +137,7 @@ private slots:
 
     void whichElementsCount()
     {
-        serve(fixture(QStringLiteral("structure.xml")));
+        serve(newsFixture(QStringLiteral("structure.xml")));
         QVERIFY(read());
         // Only items of a channel under the root, in no namespace, in document order over both channels.
         QCOMPARE(
@@ -174,7 +166,7 @@ private slots:
     void documentsWithoutItems()
     {
         QFETCH(QString, file);
-        serve(fixture(file));
+        serve(newsFixture(file));
         QVERIFY(read());
         QVERIFY(m_feed->ArrayRSS.isEmpty());
     }
@@ -186,15 +178,15 @@ private slots:
         QTest::addColumn<QString>("address");
         const QString feed = QStringLiteral("feed");
         QTest::newRow("404") << QByteArray() << 404 << feed;
-        QTest::newRow("503 with a feed as its body") << fixture(QStringLiteral("three.xml")) << 503 << feed;
+        QTest::newRow("503 with a feed as its body") << newsFixture(QStringLiteral("three.xml")) << 503 << feed;
         QTest::newRow("refused connection")
             << QByteArray() << 200
             << QStringLiteral("http://127.0.0.1:%1/press-releases/feed").arg(LoopbackHttpServer::closedPort());
         QTest::newRow("not an address") << QByteArray() << 200 << QStringLiteral("http:///press-releases/feed");
-        QTest::newRow("truncated") << fixture(QStringLiteral("truncated.xml")) << 200 << feed;
-        QTest::newRow("mismatched tags") << fixture(QStringLiteral("mismatched.xml")) << 200 << feed;
-        QTest::newRow("bare ampersand") << fixture(QStringLiteral("bare_ampersand.xml")) << 200 << feed;
-        QTest::newRow("HTML error page") << fixture(QStringLiteral("error_page.html")) << 200 << feed;
+        QTest::newRow("truncated") << newsFixture(QStringLiteral("truncated.xml")) << 200 << feed;
+        QTest::newRow("mismatched tags") << newsFixture(QStringLiteral("mismatched.xml")) << 200 << feed;
+        QTest::newRow("bare ampersand") << newsFixture(QStringLiteral("bare_ampersand.xml")) << 200 << feed;
+        QTest::newRow("HTML error page") << newsFixture(QStringLiteral("error_page.html")) << 200 << feed;
         QTest::newRow("empty body") << QByteArray() << 200 << feed;
         QTest::newRow("binary") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0", 11) << 200 << feed;
     }
@@ -217,13 +209,13 @@ private slots:
 
     void failureKeepsWhatWasRead()
     {
-        serve(fixture(QStringLiteral("three.xml")));
+        serve(newsFixture(QStringLiteral("three.xml")));
         QVERIFY(read());
         const QStringList before = titles();
         QCOMPARE(before.size(), 3);
 
         // The complete item ahead of the break is not taken either: a document counts whole or not at all.
-        serve(fixture(QStringLiteral("truncated.xml")));
+        serve(newsFixture(QStringLiteral("truncated.xml")));
         QVERIFY(!read());
         QCOMPARE(titles(), before);
 
@@ -289,7 +281,7 @@ private slots:
 
     void dayFollowsTheDeviceZone()
     {
-        serve(fixture(QStringLiteral("late_evening.xml")));
+        serve(newsFixture(QStringLiteral("late_evening.xml")));
         setZone("CET-1");
         QVERIFY(read());
         setZone("PST8");
@@ -339,7 +331,7 @@ private slots:
     {
         QFETCH(int, index);
         QFETCH(QStringList, opened);
-        serve(fixture(QStringLiteral("structure.xml")));
+        serve(newsFixture(QStringLiteral("structure.xml")));
         QVERIFY(read());
         RecordingBrowser browser;
         QCOMPARE(m_feed->openLink(index), !opened.isEmpty());
@@ -362,7 +354,84 @@ private slots:
     {
         RecordingBrowser browser;
         QVERIFY(Page_Events::openChannel());
-        QCOMPARE(browser.opened, QStringList {"https://video.example/@VantrelEngines"});
+        QCOMPARE(browser.opened, QStringList {Settings::current().channelAddress});
+        QVERIFY(browser.opened.first().startsWith(QStringLiteral("http://127.0.0.1:")));
+    }
+
+    void oversizedFeeds_data()
+    {
+        QTest::addColumn<bool>("endless");
+        QTest::newRow("announced length over the limit") << false;
+        QTest::newRow("endless answer without a length") << true;
+    }
+
+    void oversizedFeeds()
+    {
+        QFETCH(bool, endless);
+        serve(newsFixture(QStringLiteral("three.xml")));
+        QVERIFY(read());
+        const QStringList before = titles();
+
+        // Well-formed items all the way: only the size makes it unreadable.
+        const QByteArray item = "<item><title>More news</title><link>https://www.vantrel.com/p</link></item>";
+        if (endless) {
+            m_server->setEndless(FeedPath, "<rss version=\"2.0\"><channel>" + item.repeated(100));
+        } else {
+            QByteArray body = "<rss version=\"2.0\"><channel>";
+            body += item.repeated(int(Page_Events::RSS_MAX_BYTES / item.size()) + 1);
+            body += "</channel></rss>";
+            QVERIFY(body.size() > Page_Events::RSS_MAX_BYTES);
+            serve(body);
+        }
+        DebugLogCapture log;
+        QVERIFY(!read());
+        QCOMPARE(titles(), before);
+        QVERIFY2(log.contains(QStringLiteral("larger than %1 bytes").arg(Page_Events::RSS_MAX_BYTES)),
+                 qPrintable(log.lines().join(QLatin1Char('\n'))));
+        if (endless)
+            QVERIFY(m_server->endlessBytesWritten() < 4 * Page_Events::RSS_MAX_BYTES);
+    }
+
+    void feedAtTheLimitIsRead()
+    {
+        QByteArray body = newsFixture(QStringLiteral("three.xml"));
+        // Padding in a comment brings the document to the limit exactly.
+        const qsizetype end = body.lastIndexOf("</rss>");
+        QVERIFY(end > 0);
+        const QByteArray padding = "<!--" + QByteArray(Page_Events::RSS_MAX_BYTES - body.size() - 7, ' ') + "-->";
+        body.insert(end, padding);
+        QCOMPARE(body.size(), Page_Events::RSS_MAX_BYTES);
+        serve(body);
+        QVERIFY(read());
+        QCOMPARE(m_feed->ArrayRSS.size(), 3);
+    }
+
+    // The longest the event thread can be held by a feed: one at the size limit, of small items.
+    void parsingAFeedAtTheLimit()
+    {
+        const QByteArray item = "<item><title>Release</title><link>https://www.vantrel.com/p</link>"
+                                "<pubDate>Tue, 01 Dec 2026 10:00:00 +0000</pubDate></item>";
+        QByteArray body = "<rss version=\"2.0\"><channel>";
+        body += item.repeated(int((Page_Events::RSS_MAX_BYTES - 64) / item.size()));
+        body += "</channel></rss>";
+        QVERIFY(body.size() <= Page_Events::RSS_MAX_BYTES);
+        QList<ItemRSS> items;
+        QBENCHMARK_ONCE
+        {
+            QVERIFY(RssFeedParser::parse(body, &items));
+        }
+        QCOMPARE(items.size(), int((Page_Events::RSS_MAX_BYTES - 64) / item.size()));
+    }
+
+    void bytesDroppedOnceRead()
+    {
+        serve(newsFixture(QStringLiteral("twelve.xml")));
+        QVERIFY(read());
+        const QList<TextLoader *> loaders = m_feed->findChildren<TextLoader *>();
+        QCOMPARE(loaders.size(), 1);
+        QVERIFY(loaders.first()->data().isEmpty());
+        QVERIFY(loaders.first()->text().isEmpty());
+        QCOMPARE(m_feed->ArrayRSS.size(), 12);
     }
 };
 

@@ -9,6 +9,7 @@
 #include "tween.h"
 
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QMap>
 #include <QQuickWindow>
@@ -16,7 +17,8 @@
 
 namespace {
 
-// A range of three options (the middle one is active when it opens) and product blades; the paths
+// A range of three options (the middle one is active when it opens), a range of two without hot points
+// and product blades; the paths
 // that no picture is written for stand for files that are missing.
 const char Content[] = R"(<xml>
   <Pale modele="etage_3_pale_a" type="menu" image="menus/family.png">
@@ -39,6 +41,14 @@ const char Content[] = R"(<xml>
       <Page_Produit backgroundimage="products/range2.png" logo="">
         <HotPoint x="900" y="600" image="hp/icon.png"><Media type="text" src="Option two entry"/></HotPoint>
       </Page_Produit>
+    </Option>
+  </Pale>
+  <Pale modele="etage_3_pale_b" type="menu" image="menus/family.png">
+    <Option imageMini="menus/mini0.png" imageMaxi="menus/maxi0.png">
+      <Page_Produit backgroundimage="products/range0.png" logo=""/>
+    </Option>
+    <Option imageMini="menus/mini1.png" imageMaxi="menus/maxi1.png">
+      <Page_Produit backgroundimage="products/range2.png" logo=""/>
     </Option>
   </Pale>
   <Pale modele="etage_2_pale_a" type="produit">
@@ -86,6 +96,7 @@ const QMap<QString, QSize> &pictures()
 } // namespace
 
 const char PagesSuite::RangeBlade[] = "etage_3_pale_a";
+const char PagesSuite::BareRangeBlade[] = "etage_3_pale_b";
 const char PagesSuite::CaptionBlade[] = "etage_2_pale_a";
 const char PagesSuite::LogoBlade[] = "etage_1_pale_a";
 const char PagesSuite::MissingBladeName[] = "etage_4_pale_a";
@@ -119,7 +130,28 @@ bool PagesSuite::start()
     // The floor hint that follows the intro is bound to the hint hand too; it is not the subject here.
     Tween::killTweensOf(main().gui->helper());
     main().XMLLoaded(QString::fromUtf8(Content));
-    return main().Pale_Array.size() == 5;
+    return main().Pale_Array.size() == 6;
+}
+
+bool PagesSuite::startShipped(const QSize &size)
+{
+    if (!startApp(size))
+        return false;
+    const QDir shipped(QStringLiteral(VANTREL_SOURCE_DIR "/ressources"));
+    const QDir folder(m_folder->path() + QStringLiteral("/ressources"));
+    const QStringList own
+        = {QStringLiteral("Content.xml"), QStringLiteral("sons"), QStringLiteral("turbine_mix_36.glb")};
+    for (const QString &entry : shipped.entryList(QDir::AllEntries | QDir::NoDotAndDotDot)) {
+        if (!own.contains(entry) && !QFile::link(shipped.filePath(entry), folder.filePath(entry)))
+            return false;
+    }
+    QFile content(shipped.filePath(QStringLiteral("Content.xml")));
+    if (!content.open(QIODevice::ReadOnly))
+        return false;
+    tapWindow();
+    Tween::killTweensOf(main().gui->helper());
+    main().XMLLoaded(QString::fromUtf8(content.readAll()));
+    return !main().Pale_Array.isEmpty();
 }
 
 Main &PagesSuite::main() const

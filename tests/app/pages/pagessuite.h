@@ -18,9 +18,10 @@ protected:
     static constexpr int W = 800;
     static constexpr int H = 600;
 
-    // The blades of the content: the range, a product with a caption, a product with a logo, a product
-    // whose background is missing, a product whose background and logo are missing.
+    // The blades of the content: the range, a range without hot points, a product with a caption, a product with a
+    // logo, a product whose background is missing, a product whose background and logo are missing.
     static const char RangeBlade[];
+    static const char BareRangeBlade[];
     static const char CaptionBlade[];
     static const char LogoBlade[];
     static const char MissingBladeName[];
@@ -30,6 +31,9 @@ protected:
     static QSize pictureSize(const QString &path);
 
     bool start();
+    // The application on a window of that size with the shipped Content.xml and the shipped pictures
+    // (the rotor scene stays the suites' own), the intro over.
+    bool startShipped(const QSize &size);
     Main &main() const;
     void tap(const QString &name);
     // Until every picture asked for has come (or failed).

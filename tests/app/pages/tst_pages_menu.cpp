@@ -11,6 +11,7 @@
 #include "imageloader.h"
 #include "miniatures_menu.h"
 #include "pointerinput.h"
+#include "rond_selection.h"
 #include "stage.h"
 #include "testclock.h"
 #include "testmain.h"
@@ -33,6 +34,7 @@ private slots:
     void cleanup() { tearDown(); }
 
     void rangeOpens();
+    void rangeWithoutHotPointsIsLaidOut();
     void selectionRenewsHotPoints_data();
     void selectionRenewsHotPoints();
     void hotPointOpensItsProductOverTheRange_data();
@@ -42,6 +44,8 @@ private slots:
     void rangeHintFollowsTheArrowFromItsNextCycle();
 
 private:
+    enum Landing { OnTheArrow, OffTheArrow, OnAnOldHotPoint };
+
     GUI_PageMenu *menuPage() const { return main().gui->page_menu_instance(); }
     // The range open, its thumbnails placed, its fade-in over.
     bool openRange();
@@ -120,21 +124,43 @@ void TestPagesMenu::rangeOpens()
     QVERIFY(!points.first()->childItems().isEmpty());
 }
 
+void TestPagesMenu::rangeWithoutHotPointsIsLaidOut()
+{
+    QVERIFY(start());
+    tap(QLatin1String(BareRangeBlade));
+    GUI_PageMenu *page = menuPage();
+    QVERIFY(hotPointsOf(page).isEmpty());
+    // Dots above the band and the carousel at the frame, as a layout puts them.
+    const qreal T = 0.74 * H;
+    QCOMPARE(page->Array_Ronds.size(), 2);
+    for (const rond_selection *rond : page->Array_Ronds)
+        QVERIFY(qAbs(rond->y() - (T - 2 * displayHeight(rond))) < 1e-3);
+    const miniatures_menu *carousel = page->miniatures_instance;
+    const qreal x
+        = child(page, QStringLiteral("cadre_mini"))->x() + page->minitatures_x - 7.0 / 3 * carousel->image_width;
+    QVERIFY2(qAbs(carousel->x() - x) < 1e-3, qPrintable(QString::number(carousel->x())));
+    QVERIFY(qAbs(carousel->y() - T) < 1e-3);
+}
+
 void TestPagesMenu::selectionRenewsHotPoints_data()
 {
     QTest::addColumn<QString>("arrow");
+    QTest::addColumn<int>("landing");
     QTest::addColumn<int>("swipe");
     QTest::addColumn<int>("option");
-    QTest::newRow("right arrow") << "fleche_droite" << 0 << 2;
-    QTest::newRow("left arrow") << "fleche_gauche" << 0 << 0;
-    QTest::newRow("swipe to the right") << QString() << 40 << 0;
-    QTest::newRow("swipe to the left") << QString() << -40 << 2;
-    QTest::newRow("tap on the carousel") << QString() << 0 << 1;
+    QTest::newRow("right arrow") << "fleche_droite" << int(OnTheArrow) << 0 << 2;
+    QTest::newRow("left arrow") << "fleche_gauche" << int(OnTheArrow) << 0 << 0;
+    QTest::newRow("right arrow, released off it") << "fleche_droite" << int(OffTheArrow) << 0 << 2;
+    QTest::newRow("left arrow, released on a hot point it left") << "fleche_gauche" << int(OnAnOldHotPoint) << 0 << 0;
+    QTest::newRow("swipe to the right") << QString() << 0 << 40 << 0;
+    QTest::newRow("swipe to the left") << QString() << 0 << -40 << 2;
+    QTest::newRow("tap on the carousel") << QString() << 0 << 0 << 1;
 }
 
 void TestPagesMenu::selectionRenewsHotPoints()
 {
     QFETCH(QString, arrow);
+    QFETCH(int, landing);
     QFETCH(int, swipe);
     QFETCH(int, option);
     QVERIFY(openRange());
@@ -142,7 +168,13 @@ void TestPagesMenu::selectionRenewsHotPoints()
     DebugLogCapture log;
 
     if (!arrow.isEmpty()) {
-        click(child(menuPage(), arrow));
+        // A finger that slides off the arrow before it lifts: the selection moved on the press.
+        const QPointF at = centreOf(child(menuPage(), arrow));
+        const QPointF oldHotPoint = centreOfIcon(before.first());
+        press(at);
+        release(landing == OnTheArrow ? at : landing == OffTheArrow ? at + QPointF(0, -80) : oldHotPoint);
+        QVERIFY(!main().LoaderBGProduit->isLoading());
+        QVERIFY(!main().gui->page_produit_instance()->isVisible());
     } else {
         const QPointF from = onThumbnail();
         QVERIFY(!from.isNull());

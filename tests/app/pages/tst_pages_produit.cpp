@@ -15,6 +15,7 @@
 #include "testmain.h"
 #include "textfield.h"
 
+#include <QSignalSpy>
 #include <QTest>
 
 using namespace DisplayList;
@@ -35,6 +36,7 @@ private slots:
     void logoOfTheNextProduct_data();
     void logoOfTheNextProduct();
     void quickSecondOpeningWins();
+    void logoRequestSupersedesTheOneUnderWay();
     void captionsByExactKey_data();
     void captionsByExactKey();
     void captionInTheBand_data();
@@ -157,6 +159,18 @@ void TestPagesProduit::quickSecondOpeningWins()
     QCOMPARE(hotPointsOf(page()).size(), 1);
     QCOMPARE(hotPointsOf(page()).first()->position(), QPointF(256.0 * W / 1024, 192.0 * H / 768));
     QCOMPARE(band(), Main::captionFor("ressources/moteurs/korr/maxi_korr_w51.png"));
+}
+
+void TestPagesProduit::logoRequestSupersedesTheOneUnderWay()
+{
+    QVERIFY(start());
+    QSignalSpy arrived(main().LoaderLogoProduit, &ImageLoader::loaded);
+    main().afficheProduit(recordOf(QLatin1String(LogoBlade)));
+    main().afficheProduit(recordOf(QLatin1String(MissingBladeName)));
+    QVERIFY(settle());
+    QCOMPARE(arrived.count(), 1);
+    QCOMPARE(page()->logoPicture()->image().size(), pictureSize("ressources/products/logo_b.png"));
+    QCOMPARE(child(page(), QStringLiteral("logo_holder"))->childItems().size(), 1);
 }
 
 void TestPagesProduit::captionsByExactKey_data()

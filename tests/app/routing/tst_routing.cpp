@@ -14,6 +14,7 @@
 #include "titre_services.h"
 #include "tween.h"
 
+#include <QFile>
 #include <QTest>
 
 namespace {
@@ -36,6 +37,9 @@ const char *const RoutingContent = R"(<xml>
     <page><sousTitre text="s"/><corps text="t"/><catchphrase text="c"/></page>
   </Service>
   <Service pale="etage_3_pale_range" titre="Never opened either">
+    <page><sousTitre text="s"/><corps text="t"/><catchphrase text="c"/></page>
+  </Service>
+  <Service pale="etage_2_pale_services_1_network" titre="Behind the map blade">
     <page><sousTitre text="s"/><corps text="t"/><catchphrase text="c"/></page>
   </Service>
   <Service pale="etage_2_pale_services_12" titre="Behind the image set">
@@ -74,6 +78,8 @@ private slots:
     void newsBladeOpensNewsPage();
     void missionBladeOpensTheConfigurator_data();
     void missionBladeOpensTheConfigurator();
+    void imagePageLaidOutOnOpening();
+    void tapBeforeContentOpensNothing_data();
     void tapBeforeContentOpensNothing();
     void floorTitlesRunTheHintAndKeepTheMenu();
 
@@ -307,18 +313,49 @@ void TestRouting::missionBladeOpensTheConfigurator()
     QVERIFY(main.objetClique.isNull());
 }
 
+void TestRouting::imagePageLaidOutOnOpening()
+{
+    Main &main = startWithContent();
+    GUI_Page_Etage1 *page = main.gui->page_service_image();
+    // Left at another size since the last layout: the opening lays it out again, at once.
+    DisplayList::setDisplayWidth(page, 300);
+    DisplayList::setDisplayHeight(page, 200);
+    main.routeTap(QStringLiteral("etage_1_pale_innovation"));
+    QVERIFY(page->isVisible());
+    QCOMPARE(qRound(DisplayList::displayWidth(page)), 1024);
+    QCOMPARE(qRound(DisplayList::displayHeight(page)), 768);
+}
+
+void TestRouting::tapBeforeContentOpensNothing_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("text set") << "etage_2_pale_support";
+    QTest::newRow("image set") << "etage_1_pale_key_figures";
+    QTest::newRow("product blade") << "etage_3_pale_range";
+}
+
 void TestRouting::tapBeforeContentOpensNothing()
 {
+    QFETCH(QString, name);
+    // No Content.xml in the folder: the lists stay empty until the test hands the content over.
+    m_folder = std::make_unique<AppFolder>();
+    QVERIFY(QFile::remove(m_folder->path() + QStringLiteral("/ressources/Content.xml")));
     QVERIFY(startApp(QSize(1024, 768)));
     Main &main = *m_app->main;
     tapWindow();
-    main.routeTap(QStringLiteral("etage_2_pale_support"));
+    QVERIFY(main.Pale_Services_Array.isEmpty() && main.Pale_Services_Image_Array.isEmpty()
+            && main.Pale_Array.isEmpty());
+    main.objetClique = name;
+    main.routeTap(name);
     QVERIFY(!anyTextPageShown(main));
     QVERIFY(main.isMenuUpdating());
+    QCOMPARE(main.objetClique, name);
 
     main.XMLLoaded(QString::fromUtf8(RoutingContent));
-    main.routeTap(QStringLiteral("etage_2_pale_support"));
-    QVERIFY(main.gui->pageservices_instance()->isVisible());
+    main.routeTap(name);
+    QCOMPARE(anyTextPageShown(main), name != QLatin1String("etage_3_pale_range"));
+    QVERIFY(!main.isMenuUpdating());
+    QVERIFY(main.objetClique.isNull());
 }
 
 void TestRouting::floorTitlesRunTheHintAndKeepTheMenu()

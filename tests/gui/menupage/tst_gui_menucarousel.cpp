@@ -152,6 +152,34 @@ private slots:
             QCOMPARE(after[k], before[next ? (k + 1) % 5 : (k + 4) % 5]);
     }
 
+    // The wrapping thumbnail leaves by its own width to the left, or by a whole slot to the right, and
+    // the lock holds until the move's 0.5 s are over.
+    void wrapTargetAndLock_data()
+    {
+        QTest::addColumn<bool>("next");
+        QTest::newRow("GoLeft, for next") << true;
+        QTest::newRow("GoRight, for previous") << false;
+    }
+
+    void wrapTargetAndLock()
+    {
+        QFETCH(bool, next);
+        QVERIFY(open(5));
+        QQuickItem *wrapping = next ? carousel()->thumbnails().first() : carousel()->thumbnails().last();
+        const qreal from = wrapping->x();
+        const qreal target = next ? from - carousel()->image_width : from + carousel()->slotStep();
+        press(item(next ? "fleche_droite" : "fleche_gauche"));
+        release(item(next ? "fleche_droite" : "fleche_gauche"));
+        step(500 - TestClock::FrameMs);
+        QVERIFY(carousel()->bOnTranslation);
+        QVERIFY2(qAbs(wrapping->x() - target) < 2, qPrintable(QString::number(wrapping->x())));
+        press(item("fleche_droite"));
+        release(item("fleche_droite"));
+        QCOMPARE(m_page->FindRondActif(), next ? 3u : 1u);
+        step(3 * TestClock::FrameMs);
+        QVERIFY(!carousel()->bOnTranslation);
+    }
+
     void pressDuringAMoveOnlyClicks()
     {
         QVERIFY(open(5));

@@ -87,6 +87,13 @@ private slots:
         COMPARE_NEAR(item("fleche_gauche")->x(), displayWidth(item("mini_crochet_gauche")) - 1);
         COMPARE_NEAR(item("fleche_droite")->x(), 1024 - displayWidth(item("fleche_droite")) + 1);
         COMPARE_NEAR(displayHeight(item("fleche_droite")), B);
+        // Each arrow is drawn against its small bracket, overlapping it by one pixel, and both brackets show.
+        for (const auto &[arrow, bracket] :
+             {std::pair("fleche_gauche", "mini_crochet_gauche"), std::pair("fleche_droite", "mini_crochet_droite")}) {
+            const QRectF common = displayBounds(item(arrow)).intersected(displayBounds(item(bracket)));
+            QVERIFY2(common.width() <= 1 + 1e-3, arrow);
+            QVERIFY2(reachable(item(bracket)), bracket);
+        }
         COMPARE_NEAR(item("fleche_select_gauche_instance")->y(),
                      T - 1.5 * displayHeight(item("fleche_select_gauche_instance")));
     }
@@ -228,8 +235,8 @@ private slots:
         COMPARE_NEAR(displayHeight(shown), 620 * 640 / 1200.0);
         COMPARE_NEAR(item("bg_holder_instance")->x(), 192);
         COMPARE_NEAR(item("bg_holder_instance")->y(), 59.904);
-        // The holder's own size is the picture's, for the glow's layer.
-        COMPARE_NEAR(item("bg_holder_instance")->width(), 640);
+        // The glow is the holder's; the display layer keeps its layer over the picture (render suites).
+        QCOMPARE(GlowFilter::on(item("bg_holder_instance")), m_page->glow);
     }
 
     void familyPictureFitted()

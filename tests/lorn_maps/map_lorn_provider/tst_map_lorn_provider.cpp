@@ -1,6 +1,5 @@
 #include "Map_Lorn_Provider.h"
 #include "debuglogcapture.h"
-#include "settings.h"
 #include "testmain.h"
 
 #include <QRegularExpression>
@@ -35,9 +34,6 @@ private slots:
     {
         // Read before any test assigns it: the value this run drew.
         m_runSalt = Map_Lorn_Provider::serverSalt;
-        Settings settings;
-        settings.tileHost = tileHost;
-        Settings::setCurrent(settings);
     }
 
     void cleanup() { Map_Lorn_Provider::serverSalt = m_runSalt; }
@@ -49,7 +45,7 @@ private slots:
 
     void initialState()
     {
-        const Map_Lorn_Provider source;
+        const Map_Lorn_Provider source(tileHost);
         QCOMPARE(source.type, QStringLiteral("HYBRID"));
         QVERIFY(!source.isOnline);
         QCOMPARE(Map_Lorn_Provider::AERIAL, QStringLiteral("AERIAL"));
@@ -61,7 +57,7 @@ private slots:
 
     void limitsZoomRangeAndPanBounds()
     {
-        const Map_Lorn_Provider source;
+        const Map_Lorn_Provider source(tileHost);
         QCOMPARE(source.topLeftLimit(), (TileCoordinate {0, 0, 2}));
         QCOMPARE(source.bottomRightLimit(), (TileCoordinate {4200, 4200, 12}));
         QCOMPARE(source.minimumZoom(), 2.0);
@@ -92,7 +88,7 @@ private slots:
     {
         QFETCH(TileCoordinate, coordinate);
         QFETCH(QString, quadkey);
-        const Map_Lorn_Provider source;
+        const Map_Lorn_Provider source(tileHost);
         QCOMPARE(source.getZoomString(coordinate), quadkey);
     }
 
@@ -112,7 +108,7 @@ private slots:
     {
         QFETCH(TileCoordinate, coordinate);
         QFETCH(TileCoordinate, expected);
-        const Map_Lorn_Provider source;
+        const Map_Lorn_Provider source(tileHost);
         QCOMPARE(source.sourceCoordinate(coordinate), expected);
     }
 
@@ -127,7 +123,7 @@ private slots:
     void offlineZoom3HasThe64LocalTiles()
     {
         QFETCH(QString, type);
-        Map_Lorn_Provider source;
+        Map_Lorn_Provider source(tileHost);
         source.type = type;
         QSet<QString> addresses;
         for (int row = 0; row < 8; ++row) {
@@ -156,7 +152,7 @@ private slots:
     void offlineOtherZoomsHaveNoTiles()
     {
         QFETCH(TileCoordinate, coordinate);
-        const Map_Lorn_Provider source;
+        const Map_Lorn_Provider source(tileHost);
         QCOMPARE(source.tileUrls(coordinate), QStringList());
     }
 
@@ -196,7 +192,7 @@ private slots:
         QFETCH(TileCoordinate, coordinate);
         QFETCH(QString, url);
         Map_Lorn_Provider::serverSalt = salt;
-        Map_Lorn_Provider source;
+        Map_Lorn_Provider source(tileHost);
         source.isOnline = true;
         source.type = type;
         QCOMPARE(source.tileUrls(coordinate), QStringList {url});
@@ -219,14 +215,14 @@ private slots:
     {
         QFETCH(TileCoordinate, coordinate);
         QFETCH(bool, online);
-        Map_Lorn_Provider source;
+        Map_Lorn_Provider source(tileHost);
         source.isOnline = online;
         QCOMPARE(source.tileUrls(coordinate), QStringList());
     }
 
     void serverDigitSpreadsOverFourServers()
     {
-        Map_Lorn_Provider source;
+        Map_Lorn_Provider source(tileHost);
         source.isOnline = true;
         const QRegularExpression server(QStringLiteral("^http://h([0-3])\\.tiles\\.example\\.org/"));
         QSet<QString> servers;
@@ -250,10 +246,10 @@ private slots:
     void twoSourcesOfOneRunAgree()
     {
         QFETCH(int, salt);
-        Map_Lorn_Provider first;
+        Map_Lorn_Provider first(tileHost);
         if (salt >= 0)
             Map_Lorn_Provider::serverSalt = salt;
-        Map_Lorn_Provider second;
+        Map_Lorn_Provider second(tileHost);
         first.isOnline = second.isOnline = true;
         for (int zoom = 2; zoom <= 5; ++zoom) {
             for (int row = 0; row < 4; ++row) {
@@ -269,17 +265,12 @@ private slots:
                     .startsWith(QStringLiteral("http://h%1.").arg(expectedServer % 4)));
     }
 
-    void tileHostComesFromSettings()
+    void tileHostComesFromOwner()
     {
-        Settings settings;
-        settings.tileHost = QStringLiteral("other.example.net");
-        Settings::setCurrent(settings);
         Map_Lorn_Provider::serverSalt = 1;
-        Map_Lorn_Provider source;
+        Map_Lorn_Provider source(QStringLiteral("other.example.net"));
         source.isOnline = true;
         const QStringList urls = source.tileUrls(TileCoordinate {2, 5, 3});
-        settings.tileHost = tileHost;
-        Settings::setCurrent(settings);
         QCOMPARE(urls, QStringList {"http://h3.other.example.net/tiles/h121.jpeg?g=90"});
         QCOMPARE(source.urlStart.value(Map_Lorn_Provider::ROAD), QStringLiteral("http://r"));
         QCOMPARE(source.urlMiddle.value(Map_Lorn_Provider::ROAD), QStringLiteral(".other.example.net/tiles/r"));
@@ -306,7 +297,7 @@ private slots:
         QFETCH(TileCoordinate, coordinate);
         QFETCH(QString, logged);
         DebugLogCapture log;
-        Map_Lorn_Provider source;
+        Map_Lorn_Provider source(tileHost);
         source.isOnline = true;
         source.type = type;
         QCOMPARE(source.tileUrls(coordinate), QStringList());
@@ -315,7 +306,7 @@ private slots:
 
     void hugeCoordinatesGiveWholeQuadkeys()
     {
-        const Map_Lorn_Provider source;
+        const Map_Lorn_Provider source(tileHost);
         QCOMPARE(source.getZoomString(TileCoordinate {1e300, -1e300, 12}).size(), 12);
         QCOMPARE(source.getZoomString(TileCoordinate {0, 0, 40}).size(), 32);
         QCOMPARE(source.getZoomString(TileCoordinate {0, 0, -3}), QString());
@@ -336,7 +327,7 @@ private slots:
         QFETCH(double, latitude);
         QFETCH(double, longitude);
         QFETCH(double, zoom);
-        const Map_Lorn_Provider source;
+        const Map_Lorn_Provider source(tileHost);
         const TileCoordinate c = source.locationCoordinate(MapLocation {latitude, longitude}, zoom);
         QCOMPARE(c.zoom, zoom);
         // Column grows eastward from -180 degrees, row southward from the north edge.
@@ -349,8 +340,8 @@ private slots:
 
     void projectionTextSameForEverySource()
     {
-        const Map_Lorn_Provider first;
-        Map_Lorn_Provider second;
+        const Map_Lorn_Provider first(tileHost);
+        Map_Lorn_Provider second(tileHost);
         second.isOnline = true;
         second.type = Map_Lorn_Provider::ROAD;
         QVERIFY(!first.projectionText().isEmpty());

@@ -56,7 +56,7 @@ void StationMapFixture::writeStations(const QByteArray &xml)
 
 StationMap *StationMapFixture::createMap(bool loaded)
 {
-    m_map = new StationMap(m_window->width(), m_window->height(), m_window->engine());
+    m_map = new StationMap(m_window->width(), m_window->height(), TileHost, Centre, m_window->engine());
     DisplayList::addChild(m_window->overlay(), m_map);
     if (loaded) {
         // The list is a local file: it arrives at the next pass of the event loop.

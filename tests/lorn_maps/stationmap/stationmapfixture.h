@@ -19,6 +19,9 @@ class StationMapFixture
 protected:
     // Six stations around the map's initial centre (46, 2) and two that are never shown.
     static const QByteArray Stations;
+    static constexpr MapLocation Centre {46.0, 2.0};
+    // The tile hosts end in this address; the loopback proxy answers for all of them.
+    static inline const QString TileHost = QStringLiteral("127.0.0.1");
 
     std::unique_ptr<TestWindow> m_window;
     std::unique_ptr<FakeSensorBackend> m_sensors;

@@ -6,7 +6,6 @@
 #include "displaylist.h"
 #include "geoloc_popup.h"
 #include "nearcompare.h"
-#include "settings.h"
 #include "stationmapfixture.h"
 #include "testmain.h"
 #include "tileloadqueue.h"
@@ -55,8 +54,8 @@ private slots:
         QCOMPARE(map->map->height(), 768.0);
         QCOMPARE(map->map->zoomLevel(), 3.0);
         const MapLocation centre = map->map->center();
-        QVERIFY(qAbs(centre.latitude - Settings::current().mapCentreLatitude) < 1e-6);
-        QVERIFY(qAbs(centre.longitude - Settings::current().mapCentreLongitude) < 1e-6);
+        QVERIFY(qAbs(centre.latitude - Centre.latitude) < 1e-6);
+        QVERIFY(qAbs(centre.longitude - Centre.longitude) < 1e-6);
         QCOMPARE(map->mapProvider->type, Map_Lorn_Provider::HYBRID);
         QVERIFY(map->mapProvider->isOnline);
         // Popups above the view, the mini popup on top.
@@ -342,7 +341,8 @@ private slots:
         m_server->setResponse(probe, status, body, "image/jpeg");
         m_server->release(probe);
         StationMap *map = createMap();
-        QTRY_VERIFY(m_server->requestLog().contains(StationMap::probeAddress()));
+        QCOMPARE(map->probeAddress(), QStringLiteral("http://h0.127.0.0.1/tiles/h00.jpg?g=90"));
+        QTRY_VERIFY(m_server->requestLog().contains(map->probeAddress()));
         QTRY_COMPARE(m_server->requestCount(probe), 1);
         step(200);
         QVERIFY(map->mapProvider->isOnline);

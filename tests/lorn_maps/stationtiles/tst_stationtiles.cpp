@@ -14,6 +14,13 @@
 #include <QNetworkAccessManager>
 #include <QSignalSpy>
 
+namespace {
+
+// The online tiles' hosts end in this address; the loopback proxy answers for all of them.
+const QString TileHost = QStringLiteral("127.0.0.1");
+
+} // namespace
+
 // The station map's tiles in the view: the 64 local tiles of zoom 3 offline, the online service
 // reached through the loopback server standing in as the proxy.
 class TestStationTiles : public QObject
@@ -44,7 +51,7 @@ private slots:
     {
         QFETCH(double, zoom);
         QFETCH(bool, pictures);
-        auto source = std::make_shared<Map_Lorn_Provider>();
+        auto source = std::make_shared<Map_Lorn_Provider>(TileHost);
         auto *view = new TweenLornMap(800, 600, true, source, MapLocation{46.0, 2.0}, zoom, m_window->overlay());
         QSignalSpy started(view->loadQueue(), &TileLoadQueue::started);
         QTRY_VERIFY(view->isSettled());
@@ -67,7 +74,7 @@ private slots:
     {
         QFETCH(double, zoom);
         QFETCH(int, standInLevel);
-        auto source = std::make_shared<Map_Lorn_Provider>();
+        auto source = std::make_shared<Map_Lorn_Provider>(TileHost);
         auto *view = new TweenLornMap(800, 600, true, source, MapLocation{46.0, 2.0}, 3, m_window->overlay());
         QTRY_VERIFY(view->isSettled());
         view->setZoomLevel(zoom);
@@ -108,7 +115,7 @@ private slots:
                     server.setResponse(QStringLiteral("/tiles/h%1.jpeg?g=90").arg(key), 200, file.readAll(),
                                        "image/jpeg");
                 }
-        auto source = std::make_shared<Map_Lorn_Provider>();
+        auto source = std::make_shared<Map_Lorn_Provider>(TileHost);
         source->isOnline = true;
         auto *view = new TweenLornMap(500, 400, true, source, m_window->overlay());
         view->loadQueue()->setMaxConcurrent(1);
@@ -139,7 +146,7 @@ private slots:
     {
         LoopbackHttpServer server;
         server.installAsApplicationProxy();
-        auto source = std::make_shared<Map_Lorn_Provider>();
+        auto source = std::make_shared<Map_Lorn_Provider>(TileHost);
         source->isOnline = true;
         source->type = Map_Lorn_Provider::ROAD;
         auto *view = new TweenLornMap(300, 200, true, source, MapLocation{10.0, 10.0}, 7, m_window->overlay());

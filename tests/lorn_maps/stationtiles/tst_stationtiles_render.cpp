@@ -27,7 +27,7 @@ private slots:
         AppPaths::setAppDir(QStringLiteral(VANTREL_SOURCE_DIR));
         TileCache::shared().clear();
         TestWindow window(1024, 768);
-        auto source = std::make_shared<Map_Lorn_Provider>();
+        auto source = std::make_shared<Map_Lorn_Provider>(QStringLiteral("127.0.0.1"));
         auto *view = new TweenLornMap(1024, 768, true, source, MapLocation{0, 0}, 3, window.overlay());
         QVERIFY(window.showAndWait());
         QSet<QString> checked;

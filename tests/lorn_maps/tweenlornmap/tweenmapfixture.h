@@ -37,7 +37,7 @@ protected:
     {
         AppPaths::setAppDir(QStringLiteral(VANTREL_SOURCE_DIR));
         m_window = std::make_unique<TestWindow>(1024, 768);
-        m_source = std::make_shared<Map_Lorn_Provider>();
+        m_source = std::make_shared<Map_Lorn_Provider>(QStringLiteral("127.0.0.1"));
         m_map = new TweenLornMap(Width, Height, true, m_source, m_window->overlay());
         DisplayEvents::addListener(m_map, PointerEvent::DoubleClick, m_map, &TweenLornMap::onDoubleClick);
         DisplayEvents::addListener(m_map, PointerEvent::Wheel, m_map, &TweenLornMap::onMouseWheel);

@@ -1,4 +1,5 @@
 #include "bitmap.h"
+#include "displaylist.h"
 #include "glowfilter.h"
 #include "testmain.h"
 #include "testwindow.h"
@@ -39,6 +40,36 @@ private slots:
         glow.remove();
         QVERIFY(!glow.isDrawn());
         QCOMPARE(window.grabWindow().pixelColor(76, 60), before);
+    }
+
+    // A holder draws nothing itself: its picture is a child, scaled with the holder. The glow's layer
+    // must still show all of it, where the display list puts it, also when the picture comes later.
+    void glowingHolderShowsWhatItHolds()
+    {
+        TestWindow window(300, 200);
+        auto *holder = new QQuickItem(window.overlay());
+        holder->setPosition(QPointF(40, 30));
+        QVERIFY(window.showAndWait());
+        GlowFilter glow;
+        glow.setColor(Qt::white);
+        glow.setBlurX(15);
+        glow.setBlurY(15);
+        glow.apply(holder);
+        QVERIFY(glow.isDrawn());
+
+        auto *picture = new Bitmap;
+        QImage image(100, 50, QImage::Format_ARGB32);
+        image.fill(QColor(200, 40, 40));
+        picture->setImage(image);
+        DisplayList::addChild(holder, picture);
+        DisplayList::setDisplayWidth(holder, 200);
+        DisplayList::setDisplayHeight(holder, 100);
+        const QRectF box = holder->mapRectToScene(DisplayList::displayBounds(picture));
+        QCOMPARE(box, QRectF(40, 30, 200, 100));
+
+        const QImage frame = window.grabWindow();
+        for (const QPointF &inside : {box.center(), box.topLeft() + QPointF(4, 4), box.bottomRight() - QPointF(4, 4)})
+            QCOMPARE(frame.pixelColor(inside.toPoint()).rgb(), QColor(200, 40, 40).rgb());
     }
 };
 

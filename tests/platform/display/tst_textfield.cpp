@@ -72,6 +72,60 @@ private slots:
         QCOMPARE(root->property("text").toString(), QStringLiteral("next"));
     }
 
+    // Without a leading of its own, a text whose artwork asks for a number of lines per box keeps
+    // that many lines inside the box, whatever the box's size and the text's size become.
+    void boxLinesShareTheBoxHeight_data()
+    {
+        QTest::addColumn<qreal>("boxHeight");
+        QTest::addColumn<qreal>("size");
+        QTest::newRow("1024 x 768 band") << 153.6 << 24.0;
+        QTest::newRow("800 x 600 band") << 120.0 << 18.75;
+        QTest::newRow("1920 x 1080 band") << 216.0 << 45.0;
+    }
+
+    void boxLinesShareTheBoxHeight()
+    {
+        QFETCH(qreal, boxHeight);
+        QFETCH(qreal, size);
+        TestWindow window(2000, 400);
+        QQuickItem *root = window.loadArtwork(
+            "import QtQuick\nText { property int boxLines: 6; width: 1900; height: 150; wrapMode: Text.WordWrap;"
+            " font.family: \"Open Sans\"; font.pixelSize: 24 }");
+        QVERIFY2(root, qPrintable(window.errors()));
+        TextField *field = TextField::of(root);
+        QVERIFY(window.showAndWait());
+        field->setText(
+            QStringLiteral("Heading\n\u2022 one\n\u2022 two\n\u2022 three\n\u2022 four\n\u2022 Surge and flame-out"));
+        DisplayList::setDisplayHeight(root, boxHeight);
+        TextFormat sized;
+        sized.size = size;
+        field->setFormat(sized);
+        const QFont drawnFont = root->property("font").value<QFont>();
+        const qreal natural = QFontMetricsF(drawnFont).height();
+        const qreal spacing = (boxHeight - natural) / 5;
+        QCOMPARE(root->property("lineHeightMode").toInt(), 1);
+        QCOMPARE(root->property("lineHeight").toReal(), spacing);
+        QCOMPARE(root->property("lineCount").toInt(), 6);
+        QVERIFY2(field->textHeight() <= boxHeight + 1, qPrintable(QString::number(field->textHeight())));
+        // Legible: lines no closer than the text's size, which is the format's wherever the box allows.
+        QCOMPARE(field->format().size, std::optional<qreal>(size));
+        QVERIFY2(spacing >= drawnFont.pixelSize(), qPrintable(QString::number(drawnFont.pixelSize())));
+        QVERIFY(drawnFont.pixelSize() <= qRound(size));
+        // The band of a 1024 x 768 window holds six lines at the format's size.
+        if (size == 24)
+            QCOMPARE(drawnFont.pixelSize(), 24);
+
+        // An entry with a leading of its own, then a new text: the box's spacing again.
+        TextFormat leading;
+        leading.leading = -13;
+        field->setFormat(leading);
+        QCOMPARE(root->property("lineHeight").toReal(),
+                 QFontMetricsF(root->property("font").value<QFont>()).height() - 13);
+        field->setText(QStringLiteral("caption"));
+        const qreal drawn = QFontMetricsF(root->property("font").value<QFont>()).height();
+        QCOMPARE(root->property("lineHeight").toReal(), (boxHeight - drawn) / 5);
+    }
+
     void textHtmlAndTypedSetters()
     {
         TestWindow window(400, 300);

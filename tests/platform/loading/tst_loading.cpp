@@ -247,6 +247,48 @@ private slots:
         QCOMPARE(loaded.first().at(1).toString(), frenchText);
         QCOMPARE(loader.text(), frenchText);
         QCOMPARE(loader.data(), frenchText.toUtf8());
+        loader.clear();
+        QVERIFY(loader.data().isEmpty() && loader.text().isEmpty());
+    }
+
+    void sizeLimit_data()
+    {
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<bool>("loads");
+        QTest::newRow("announced, at the limit") << "@/limit" << true;
+        QTest::newRow("announced, one byte over") << "@/over" << false;
+        QTest::newRow("endless, no length") << "@/endless" << false;
+        QTest::newRow("file at the limit") << "ressources/limit.txt" << true;
+        QTest::newRow("file one byte over") << "ressources/over.txt" << false;
+        QTest::newRow("device that never ends") << "/dev/zero" << false;
+    }
+
+    void sizeLimit()
+    {
+        QFETCH(QString, source);
+        QFETCH(bool, loads);
+        constexpr qint64 Limit = 64 * 1024;
+        m_server.setResponse(QStringLiteral("/limit"), 200, QByteArray(Limit, 'a'), "text/plain");
+        m_server.setResponse(QStringLiteral("/over"), 200, QByteArray(Limit + 1, 'a'), "text/plain");
+        m_server.setEndless(QStringLiteral("/endless"), QByteArray(4096, 'a'), "text/plain");
+        writeFile(QStringLiteral("ressources/limit.txt"), QByteArray(Limit, 'a'));
+        writeFile(QStringLiteral("ressources/over.txt"), QByteArray(Limit + 1, 'a'));
+        const qint64 streamedBefore = m_server.endlessBytesWritten();
+
+        TextLoader loader;
+        loader.setMaxBytes(Limit);
+        QSignalSpy loaded(&loader, &TextLoader::loaded);
+        QSignalSpy failed(&loader, &TextLoader::failed);
+        loader.load(this->source(source));
+        QTRY_COMPARE_WITH_TIMEOUT(loaded.count() + failed.count(), 1, NetworkWaitMs);
+        QCOMPARE(loaded.count(), loads ? 1 : 0);
+        if (loads)
+            QCOMPARE(loader.data().size(), Limit);
+        else
+            QVERIFY(failed.first().at(0).toString().contains(QStringLiteral("larger than 65536 bytes")));
+        // The endless answer was stopped soon after the limit, not read on.
+        QVERIFY(m_server.endlessBytesWritten() - streamedBefore < 64 * Limit);
+        QVERIFY(!loader.isLoading());
     }
 
     void probeReportsOnlyAnUnreachableServer_data()

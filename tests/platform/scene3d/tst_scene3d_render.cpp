@@ -3,10 +3,12 @@
 #include "scenetestview.h"
 #include "testmain.h"
 
+#include <QElapsedTimer>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <atomic>
 #include <memory>
 
 namespace {
@@ -150,10 +152,40 @@ private slots:
         QCOMPARE(scene.picker().pick(point).node.name(), QStringLiteral("child_b"));
     }
 
-    void framesComeFromTheWindow()
+    void framesComeWhileAsked()
     {
         QSignalSpy frames(m_scene.get(), &Scene::frame);
+        int asked = 1;
+        const QMetaObject::Connection again = connect(m_scene.get(), &Scene::frame, this, [this, &asked] {
+            if (asked < 3) {
+                ++asked;
+                m_scene->requestFrame();
+            }
+        });
+        m_scene->requestFrame();
         QTRY_VERIFY_WITH_TIMEOUT(frames.count() >= 3, LoadWaitMs);
+        disconnect(again);
+    }
+
+    void stillWindowDrawsNothing()
+    {
+        std::atomic<int> swapped {0};
+        const QMetaObject::Connection count = connect(
+            m_window.get(), &QQuickWindow::frameSwapped, this, [&swapped] { ++swapped; }, Qt::DirectConnection);
+        // What the window still had to draw goes first: on a loaded machine that can take a while.
+        QElapsedTimer settling;
+        settling.start();
+        int before = -1;
+        while (before != swapped.load() && settling.elapsed() < LoadWaitMs) {
+            before = swapped.load();
+            QTest::qWait(300);
+        }
+        swapped = 0;
+        QSignalSpy frames(m_scene.get(), &Scene::frame);
+        QTest::qWait(500);
+        disconnect(count);
+        QCOMPARE(frames.count(), 0);
+        QCOMPARE(swapped.load(), 0);
     }
 };
 

@@ -1,4 +1,4 @@
-#include "settings.h"
+#include "Settings.h"
 
 #include "apppaths.h"
 #include "debuglog.h"
