@@ -72,6 +72,8 @@ void Map_Marker::creerIcone(const QString &type)
     }
     epingle = new Bitmap;
     epingle->setSmooth(true);
+    // The needle's tip is the picture's centre: its see-through lower half must not hide the pins below.
+    epingle->setHitByPixels(true);
     epingle->setImage(pictureFor(type));
     epingle->setPosition(QPointF(-displayWidth(epingle) / 2, -displayHeight(epingle) / 2));
     addChild(this, epingle);

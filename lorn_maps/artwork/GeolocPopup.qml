@@ -24,7 +24,8 @@ GeolocPopupClip {
     Text {
         objectName: "textField1"
         x: 16; y: 56; width: 219; height: 238
-        wrapMode: Text.WordWrap
+        // A word longer than the line (an e-mail address, a web address) breaks rather than runs out of the card.
+        wrapMode: Text.Wrap
         elide: Text.ElideRight
         font.family: "Open Sans"; font.pixelSize: 16
         color: "#0a2342"

@@ -1,5 +1,6 @@
 #include "displaylist.h"
 
+#include "bitmap.h"
 #include "displaytransform.h"
 
 #include <algorithm>
@@ -34,7 +35,21 @@ QList<QQuickItem *> paintOrder(const QQuickItem *item)
     return children;
 }
 
-QQuickItem *hit(QQuickItem *item, const QPointF &scenePosition, const QQuickItem *skip)
+const Bitmap *pixelHitBitmap(const QQuickItem *item)
+{
+    const auto *bitmap = qobject_cast<const Bitmap *>(item);
+    return bitmap && bitmap->hitsByPixels() ? bitmap : nullptr;
+}
+
+// `exact`: pictures that hit by their pixels take only their drawn pixels, without slack.
+bool takesPointer(const QQuickItem *item, const QPointF &local, bool exact)
+{
+    if (const Bitmap *bitmap = pixelHitBitmap(item))
+        return bitmap->hitsAt(local, exact ? 0 : Bitmap::HitSlack);
+    return item->contains(local);
+}
+
+QQuickItem *hit(QQuickItem *item, const QPointF &scenePosition, const QQuickItem *skip, bool exact)
 {
     if (item == skip || !item->isVisible() || !item->isEnabled())
         return nullptr;
@@ -46,15 +61,15 @@ QQuickItem *hit(QQuickItem *item, const QPointF &scenePosition, const QQuickItem
     for (auto it = children.crbegin(); it != children.crend(); ++it) {
         if ((*it)->z() < 0)
             break;
-        if (QQuickItem *found = hit(*it, scenePosition, skip))
+        if (QQuickItem *found = hit(*it, scenePosition, skip, exact))
             return found;
     }
-    if (hasContent(item) && item->contains(local))
+    if (hasContent(item) && takesPointer(item, local, exact))
         return item;
     for (auto it = children.crbegin(); it != children.crend(); ++it) {
         if ((*it)->z() >= 0)
             continue;
-        if (QQuickItem *found = hit(*it, scenePosition, skip))
+        if (QQuickItem *found = hit(*it, scenePosition, skip, exact))
             return found;
     }
     return nullptr;
@@ -254,7 +269,14 @@ void removeChild(QQuickItem *parent, QQuickItem *item)
 
 QQuickItem *itemAt(QQuickItem *root, const QPointF &scenePosition, const QQuickItem *skip)
 {
-    return root ? hit(root, scenePosition, skip) : nullptr;
+    if (!root)
+        return nullptr;
+    // A drawn pixel under the pointer wins over the slack around another picture drawn above it;
+    // the slack only reaches what would otherwise get the pointer.
+    QQuickItem *exact = hit(root, scenePosition, skip, true);
+    if (pixelHitBitmap(exact))
+        return exact;
+    return hit(root, scenePosition, skip, false);
 }
 
 } // namespace DisplayList

@@ -53,7 +53,9 @@ void removeChild(QQuickItem *parent, QQuickItem *item);
 
 // Topmost visible, enabled item with content under a window (scene) point, searched within `root`:
 // children by z then order, the last on top; hidden or disabled subtrees and points outside a
-// clipping item are skipped; an item at opacity 0 is still hit.
+// clipping item are skipped; an item at opacity 0 is still hit. A Bitmap that hits by its pixels
+// takes the point only near its drawn pixels, and a drawn pixel under the point wins over the slack
+// of a picture above it.
 QQuickItem *itemAt(QQuickItem *root, const QPointF &scenePosition, const QQuickItem *skip = nullptr);
 
 } // namespace DisplayList

@@ -204,23 +204,33 @@ void Stage::pinch(PointerEvent::Phase phase, qreal scale, const QPointF &centre)
         listeners->dispatch(event);
 }
 
+bool Stage::followsMouse(const QPointerEvent *event) const
+{
+    // Touch reaches the stage as touch; a mouse event made from it, or any mouse or hover event
+    // while a finger is down, would move the pointer under the fingers' feet.
+    const QPointingDevice *device = event->pointingDevice();
+    return !m_touch.isActive() && !(device && device->type() == QInputDevice::DeviceType::TouchScreen);
+}
+
 void Stage::mousePressEvent(QMouseEvent *event)
 {
     event->accept();
-    pointerPress(event->position(), event->modifiers(), false);
+    if (followsMouse(event))
+        pointerPress(event->position(), event->modifiers(), false);
 }
 
 void Stage::mouseMoveEvent(QMouseEvent *event)
 {
     event->accept();
-    if (event->position() != m_pointer)
+    if (followsMouse(event) && event->position() != m_pointer)
         pointerMove(event->position(), event->modifiers(), false);
 }
 
 void Stage::mouseReleaseEvent(QMouseEvent *event)
 {
     event->accept();
-    pointerRelease(event->position(), event->modifiers(), false);
+    if (followsMouse(event))
+        pointerRelease(event->position(), event->modifiers(), false);
 }
 
 void Stage::pointerDoubleClick(const QPointF &position, Qt::KeyboardModifiers modifiers, bool touch)
@@ -233,14 +243,15 @@ void Stage::pointerDoubleClick(const QPointF &position, Qt::KeyboardModifiers mo
 void Stage::mouseDoubleClickEvent(QMouseEvent *event)
 {
     event->accept();
-    pointerDoubleClick(event->position(), event->modifiers(), false);
+    if (followsMouse(event))
+        pointerDoubleClick(event->position(), event->modifiers(), false);
 }
 
 void Stage::mouseUngrabEvent()
 {
     // Losing the grab mid-press ends the press as a release would, so that whatever began at the
-    // press (a drag, a pressed button) ends too.
-    if (m_down)
+    // press (a drag, a pressed button) ends too. A press of a finger is the touch's to end.
+    if (m_down && !m_touch.isActive())
         pointerRelease(m_pointer, Qt::NoModifier, false);
 }
 
@@ -251,6 +262,8 @@ void Stage::hoverEnterEvent(QHoverEvent *event)
 
 void Stage::hoverMoveEvent(QHoverEvent *event)
 {
+    if (!followsMouse(event))
+        return;
     const QPointF position = event->position();
     // Qt repeats the last hover at a standing pointer when items change under it: that is a chance
     // to update over and out, not a move.

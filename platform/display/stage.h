@@ -71,6 +71,7 @@ protected:
 
 private:
     void followWindow(QQuickWindow *window);
+    bool followsMouse(const QPointerEvent *event) const;
     void updateHover(const QPointF &position, bool inside);
     void dispatch(PointerEvent &event);
     PointerEvent makeEvent(PointerEvent::Kind kind, const QPointF &position, Qt::KeyboardModifiers modifiers,

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QPointer>
 
 namespace {
@@ -17,4 +18,12 @@ QNetworkAccessManager *NetworkAccess::manager()
         shared->setTransferTimeout(TransferTimeoutMs);
     }
     return shared;
+}
+
+void NetworkAccess::discard(QNetworkReply *reply, const QObject *receiver)
+{
+    if (!reply)
+        return;
+    reply->disconnect(receiver);
+    reply->deleteLater();
 }

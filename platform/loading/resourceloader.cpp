@@ -155,7 +155,5 @@ void ResourceLoader::dropReply()
         return;
     QNetworkReply *reply = m_reply;
     m_reply = nullptr;
-    reply->disconnect(this);
-    reply->abort();
-    reply->deleteLater();
+    NetworkAccess::discard(reply, this);
 }

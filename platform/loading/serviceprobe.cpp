@@ -13,11 +13,7 @@ ServiceProbe::ServiceProbe(QObject *parent)
 
 ServiceProbe::~ServiceProbe()
 {
-    if (m_reply) {
-        m_reply->disconnect(this);
-        m_reply->abort();
-        m_reply->deleteLater();
-    }
+    NetworkAccess::discard(m_reply, this);
 }
 
 bool ServiceProbe::probe(const QString &address)

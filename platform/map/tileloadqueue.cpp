@@ -2,6 +2,7 @@
 
 #include "apppaths.h"
 #include "maplog.h"
+#include "networkaccess.h"
 #include "tilecache.h"
 #include "tilenetwork.h"
 
@@ -90,11 +91,7 @@ void TileLoadQueue::clear()
 void TileLoadQueue::cancel(const QString &url)
 {
     const Running entry = m_running.take(url);
-    if (entry.reply) {
-        entry.reply->disconnect(this);
-        entry.reply->abort();
-        entry.reply->deleteLater();
-    }
+    NetworkAccess::discard(entry.reply, this);
 }
 
 void TileLoadQueue::startNext()

@@ -8,6 +8,7 @@ namespace {
 
 QMutex captureMutex;
 QStringList capturedLines;
+QStringList capturedWarnings;
 int captureDepth = 0;
 QtMessageHandler previousHandler = nullptr;
 
@@ -21,9 +22,12 @@ bool isOurs(const char *category)
 
 void captureHandler(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
-    if (isOurs(context.category)) {
+    {
         QMutexLocker lock(&captureMutex);
-        capturedLines.append(message);
+        if (isOurs(context.category))
+            capturedLines.append(message);
+        if (type != QtDebugMsg && type != QtInfoMsg)
+            capturedWarnings.append(message);
     }
     if (previousHandler)
         previousHandler(type, context, message);
@@ -36,6 +40,7 @@ DebugLogCapture::DebugLogCapture()
     QMutexLocker lock(&captureMutex);
     if (captureDepth++ == 0) {
         capturedLines.clear();
+        capturedWarnings.clear();
         previousHandler = qInstallMessageHandler(captureHandler);
     }
 }
@@ -63,8 +68,15 @@ bool DebugLogCapture::contains(const QString &text) const
     return false;
 }
 
+QStringList DebugLogCapture::warnings() const
+{
+    QMutexLocker lock(&captureMutex);
+    return capturedWarnings;
+}
+
 void DebugLogCapture::clear()
 {
     QMutexLocker lock(&captureMutex);
     capturedLines.clear();
+    capturedWarnings.clear();
 }

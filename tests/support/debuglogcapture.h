@@ -14,5 +14,7 @@ public:
 
     QStringList lines() const;
     bool contains(const QString &text) const;
+    // Warnings and worse of any category, Qt's own included.
+    QStringList warnings() const;
     void clear();
 };

@@ -2,11 +2,13 @@
 #include "Map_Marker.h"
 #include "TweenLornMap.h"
 #include "bitmap.h"
+#include "debuglogcapture.h"
 #include "displaylist.h"
 #include "geoloc_popup.h"
 #include "nearcompare.h"
 #include "stationmapfixture.h"
 #include "testmain.h"
+#include "tileloadqueue.h"
 
 #include <QNetworkProxy>
 
@@ -299,6 +301,7 @@ private slots:
 
     void refusedProbeSwitchesToLocalTiles()
     {
+        DebugLogCapture log;
         // A proxy that refuses every connection: the service cannot be reached.
         QNetworkProxy::setApplicationProxy(
             QNetworkProxy(QNetworkProxy::HttpProxy, QStringLiteral("127.0.0.1"), LoopbackHttpServer::closedPort()));
@@ -313,6 +316,10 @@ private slots:
         // The view asks the local files for every tile now.
         const QStringList urls = map->mapProvider->tileUrls({2, 5, 3});
         QCOMPARE(urls, QStringList{QStringLiteral("ressources/map/h121.jpg")});
+        // The online tiles under way when the refusal came were let go of without a word from Qt.
+        QTRY_VERIFY(map->map->loadQueue()->isIdle());
+        step(300);
+        QVERIFY2(log.warnings().isEmpty(), qPrintable(log.warnings().join(QLatin1Char('\n'))));
         QNetworkProxy::setApplicationProxy(QNetworkProxy(QNetworkProxy::NoProxy));
     }
 

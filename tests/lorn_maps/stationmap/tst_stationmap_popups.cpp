@@ -92,6 +92,17 @@ private slots:
         QCOMPARE(field->format().leading, std::optional<qreal>(-5));
     }
 
+    // An address longer than a line breaks inside the card instead of running over its edge.
+    void popupTextStaysInsideTheCard()
+    {
+        StationMap *map = showAll();
+        map->popup->setText(QStringLiteral("Contact: field.service.europe.and.africa@vantrel.example"));
+        QQuickItem *field = child(map->popup, QStringLiteral("textField1"));
+        QVERIFY(field->property("lineCount").toInt() >= 2);
+        QVERIFY2(field->property("contentWidth").toReal() <= field->width(),
+                 qPrintable(QString::number(field->property("contentWidth").toReal())));
+    }
+
     void secondReleaseOnMiniPopupDoesNothingUntilAPinTap()
     {
         StationMap *map = showAll();
@@ -152,6 +163,44 @@ private slots:
         } else {
             COMPARE_NEAR(popup.top(), mini.top() - popup.height() / 2);
         }
+    }
+
+    void pinsTakeThePointerWhereTheyAreDrawn_data()
+    {
+        QTest::addColumn<QString>("titre");
+        QTest::addColumn<QPointF>("local");
+        QTest::addColumn<QPointF>("offset");
+        QTest::addColumn<bool>("inUpperBox");
+        QTest::addColumn<QString>("opened");
+        // Points on a pin's picture (68 x 332 pixels, the needle's tip at its centre), moved by window pixels.
+        QTest::newRow("lower pin's head, inside the upper one's box")
+            << "Paris" << QPointF(52, 32) << QPointF() << true << "Paris";
+        QTest::newRow("lower pin's tip") << "Paris" << QPointF(34, 166) << QPointF() << false << "Paris";
+        QTest::newRow("upper pin's see-through half") << "Brussels" << QPointF(34, 300) << QPointF() << true << "";
+        QTest::newRow("a finger beside the upper pin's needle")
+            << "Brussels" << QPointF(34, 120) << QPointF(3, 0) << true << "Brussels";
+    }
+
+    // Paris lies just below Brussels at 1024 x 768; Brussels, a sales office, is drawn over it.
+    void pinsTakeThePointerWhereTheyAreDrawn()
+    {
+        QFETCH(QString, titre);
+        QFETCH(QPointF, local);
+        QFETCH(QPointF, offset);
+        QFETCH(bool, inUpperBox);
+        QFETCH(QString, opened);
+        writeStations(R"(<network>
+  <station type="maintenance" latitude="48.8566" longitude="2.3522"><titre>Paris</titre><infos>Repairs.</infos></station>
+  <station type="sales" latitude="50.8503" longitude="4.3517"><titre>Brussels</titre><infos>Sales.</infos></station>
+</network>)");
+        StationMap *map = showAll();
+        const QPointF point = pin(titre)->epingle->mapToScene(local) + offset;
+        const Bitmap *upper = pin(QStringLiteral("Brussels"))->epingle;
+        QCOMPARE(upper->mapRectToScene(upper->boundingRect()).contains(point), inUpperBox);
+        tap(point);
+        QCOMPARE(map->minipopup->isVisible(), !opened.isEmpty());
+        if (!opened.isEmpty())
+            QCOMPARE(miniTitre(), opened);
     }
 
     void locationPinIgnoresReleases_data()

@@ -63,6 +63,21 @@ void compareRect(const QRectF &actual, const QRectF &expected)
                             .arg(expected.height())));
 }
 
+// A 20 x 40 picture: an opaque head over rows 0 to 19, below it a one-pixel needle in column 10 down
+// to row 29, and nothing drawn further down but a faint haze.
+QImage pinPicture()
+{
+    QImage image(20, 40, QImage::Format_ARGB32);
+    image.fill(QColor(0, 0, 0, 8));
+    for (int y = 0; y < 30; ++y) {
+        for (int x = 0; x < 20; ++x) {
+            if (y < 20 || x == 10)
+                image.setPixelColor(x, y, Qt::red);
+        }
+    }
+    return image;
+}
+
 } // namespace
 
 class TestDisplayList : public QObject
@@ -216,6 +231,53 @@ private slots:
         box(container, 10, 10, 10, 10, QStringLiteral("inner"));
         DisplayList::setScaleX(container, 2);
         DisplayList::setScaleY(container, 2);
+        QQuickItem *found = DisplayList::itemAt(window.overlay(), point);
+        QCOMPARE(found ? found->objectName() : QString(), target);
+    }
+
+    void bitmapHitsByItsPixels_data()
+    {
+        QTest::addColumn<bool>("byPixels");
+        QTest::addColumn<qreal>("scale");
+        QTest::addColumn<bool>("pinAbove");
+        QTest::addColumn<QPointF>("point");
+        QTest::addColumn<QString>("target");
+        QTest::newRow("head") << true << 1.0 << false << QPointF(105, 105) << "pin";
+        QTest::newRow("needle") << true << 1.0 << false << QPointF(110.5, 125) << "pin";
+        QTest::newRow("see-through, far from the drawing") << true << 1.0 << false << QPointF(110, 136) << "under";
+        QTest::newRow("3 px beside the needle") << true << 1.0 << false << QPointF(114, 125) << "pin";
+        QTest::newRow("6 px beside the needle") << true << 1.0 << false << QPointF(117, 125) << "under";
+        QTest::newRow("whole box when not asked") << false << 1.0 << false << QPointF(117, 136) << "pin";
+        QTest::newRow("scaled: 3 window px beside") << true << 2.0 << false << QPointF(125, 150) << "pin";
+        QTest::newRow("scaled: 6 window px beside") << true << 2.0 << false << QPointF(128, 150) << "under";
+        QTest::newRow("drawn pixel beats slack above") << true << 1.0 << true << QPointF(112, 105) << "pin";
+    }
+
+    // A pin picture at (100, 100) over an opaque box; another pin, drawn above it, has its needle
+    // at x 115 from y 100 to 110.
+    void bitmapHitsByItsPixels()
+    {
+        QFETCH(bool, byPixels);
+        QFETCH(qreal, scale);
+        QFETCH(bool, pinAbove);
+        QFETCH(QPointF, point);
+        QFETCH(QString, target);
+        TestWindow window(300, 300);
+        box(window.overlay(), 80, 80, 100, 150, QStringLiteral("under"));
+        auto *pin = new Bitmap(window.overlay());
+        pin->setObjectName(QStringLiteral("pin"));
+        pin->setImage(pinPicture());
+        pin->setPosition(QPointF(100, 100));
+        pin->setHitByPixels(byPixels);
+        DisplayList::setScaleX(pin, scale);
+        DisplayList::setScaleY(pin, scale);
+        if (pinAbove) {
+            auto *other = new Bitmap(window.overlay());
+            other->setObjectName(QStringLiteral("other"));
+            other->setImage(pinPicture());
+            other->setPosition(QPointF(105, 80));
+            other->setHitByPixels(true);
+        }
         QQuickItem *found = DisplayList::itemAt(window.overlay(), point);
         QCOMPARE(found ? found->objectName() : QString(), target);
     }

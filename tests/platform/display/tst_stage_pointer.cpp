@@ -2,6 +2,8 @@
 #include "stagefixture.h"
 #include "testmain.h"
 
+#include <QMouseEvent>
+#include <QPointingDevice>
 #include <QSignalSpy>
 
 // Pointer kinds beyond press and release: moves, over and out, wheel, double-click, touch, pinch.
@@ -208,6 +210,80 @@ private slots:
         PointerInput::touchMove(window(), QPointF(580, 520), QPointF(660, 520));
         PointerInput::touchRelease(window(), QPointF(580, 520), QPointF(660, 520));
         QCOMPARE(m_log, QStringList({"press ", "release "}));
+    }
+
+    void pinchHoldsThePointerUntilEveryFingerLifts_data()
+    {
+        QTest::addColumn<int>("liftsFirst");
+        QTest::newRow("second finger lifts first") << 1;
+        QTest::newRow("first finger lifts first") << 0;
+    }
+
+    // One finger drags, a second comes down: from then on the touch is a pinch until both have
+    // lifted, whichever lifts first and however the other moves afterwards.
+    void pinchHoldsThePointerUntilEveryFingerLifts()
+    {
+        QFETCH(int, liftsFirst);
+        DisplayEvents::setGestures(item("map"), true);
+        recordPinches();
+        for (auto kind : {PointerEvent::Press, PointerEvent::Move, PointerEvent::Release})
+            record(stage(), kind);
+        const int other = 1 - liftsFirst;
+        QTest::QTouchEventSequence touch = QTest::touchEvent(window(), PointerInput::touchScreen(), false);
+        touch.press(0, QPoint(600, 520), window()).commit();
+        touch.move(0, QPoint(620, 520), window()).commit();
+        touch.stationary(0).press(1, QPoint(660, 520), window()).commit();
+        touch.move(0, QPoint(600, 520), window()).move(1, QPoint(680, 520), window()).commit();
+        touch.release(liftsFirst, QPoint(liftsFirst ? 680 : 600, 520), window()).stationary(other).commit();
+        touch.move(other, QPoint(700, 600), window()).commit();
+        touch.move(other, QPoint(760, 640), window()).commit();
+        touch.release(other, QPoint(760, 640), window()).commit();
+        QCOMPARE(m_log, QStringList({"press ", "move ", "map 1 1 640,520", "map 2 2 640,520", "map 3 1 640,520",
+                                     "release "}));
+        QVERIFY(!stage()->isPointerDown());
+    }
+
+    void mouseKeepsOutOfATouch_data()
+    {
+        QTest::addColumn<bool>("fromTouch");
+        QTest::newRow("the mouse moved meanwhile") << false;
+        QTest::newRow("mouse events made from the touch") << true;
+    }
+
+    // While fingers are down only they drive the pointer: neither a hover of the mouse nor mouse
+    // events made from the touch screen's points reach the stage's listeners.
+    void mouseKeepsOutOfATouch()
+    {
+        QFETCH(bool, fromTouch);
+        DisplayEvents::setGestures(item("map"), true);
+        for (auto kind : {PointerEvent::Press, PointerEvent::Move, PointerEvent::Release})
+            record(stage(), kind);
+        QTest::QTouchEventSequence touch = QTest::touchEvent(window(), PointerInput::touchScreen(), false);
+        touch.press(0, QPoint(600, 520), window()).commit();
+        touch.stationary(0).press(1, QPoint(660, 520), window()).commit();
+        if (fromTouch) {
+            const QPointF at(600, 520);
+            const QPointF to(640, 560);
+            const QPointingDevice *screen = PointerInput::touchScreen();
+            QMouseEvent press(QEvent::MouseButtonPress, at, at, window()->mapToGlobal(at), Qt::LeftButton,
+                              Qt::LeftButton, Qt::NoModifier, screen);
+            QMouseEvent move(QEvent::MouseMove, to, to, window()->mapToGlobal(to), Qt::NoButton, Qt::LeftButton,
+                             Qt::NoModifier, screen);
+            QMouseEvent release(QEvent::MouseButtonRelease, to, to, window()->mapToGlobal(to), Qt::LeftButton,
+                                Qt::NoButton, Qt::NoModifier, screen);
+            for (QMouseEvent *event : {&press, &move, &release})
+                QCoreApplication::sendEvent(window(), event);
+        } else {
+            PointerInput::move(window(), QPointF(300, 300));
+        }
+        touch.move(0, QPoint(580, 520), window()).move(1, QPoint(680, 520), window()).commit();
+        touch.release(0, QPoint(580, 520), window()).release(1, QPoint(680, 520), window()).commit();
+        QCOMPARE(m_log, QStringList({"press ", "release "}));
+        if (fromTouch)
+            return;
+        // Once every finger has lifted the mouse is followed again.
+        PointerInput::move(window(), QPointF(320, 310));
+        QCOMPARE(m_log, QStringList({"press ", "release ", "move "}));
     }
 
     void lostGrabReleasesThePress()

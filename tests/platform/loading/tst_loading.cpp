@@ -1,6 +1,8 @@
 #include "apppaths.h"
+#include "debuglogcapture.h"
 #include "imageloader.h"
 #include "loopbackhttpserver.h"
+#include "networkaccess.h"
 #include "serviceprobe.h"
 #include "testclock.h"
 #include "testmain.h"
@@ -9,6 +11,7 @@
 
 #include <QImage>
 #include <QDir>
+#include <QNetworkReply>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -348,6 +351,24 @@ private slots:
         server.release(QStringLiteral("/probe"));
         TestClock::instance()->step(100);
         QCOMPARE(failed.size(), 0);
+    }
+
+    // The owner may let go of the probe as soon as the failure is known, before the reply's end
+    // has come: Qt must not be told of a second failure then.
+    void probeDestroyedOnItsFailureStaysQuiet()
+    {
+        DebugLogCapture log;
+        auto probe = std::make_unique<ServiceProbe>();
+        const QString address = QStringLiteral("http://127.0.0.1:%1/probe").arg(LoopbackHttpServer::closedPort());
+        QVERIFY(probe->probe(address));
+        QObject context;
+        for (QNetworkReply *reply : NetworkAccess::manager()->findChildren<QNetworkReply *>()) {
+            if (reply->url().toString() == address)
+                connect(reply, &QNetworkReply::errorOccurred, &context, [&probe] { probe.reset(); });
+        }
+        QTRY_VERIFY(!probe);
+        TestClock::instance()->step(100);
+        QVERIFY2(log.warnings().isEmpty(), qPrintable(log.warnings().join(QLatin1Char('\n'))));
     }
 };
 

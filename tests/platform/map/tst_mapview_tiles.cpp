@@ -1,10 +1,13 @@
+#include "debuglogcapture.h"
 #include "loopbackhttpserver.h"
 #include "mapviewfixture.h"
+#include "tilenetwork.h"
 #include "testmain.h"
 #include "tween.h"
 
 #include <QBuffer>
 #include <QFile>
+#include <QNetworkReply>
 #include <cmath>
 
 // The map view's tiles: which load, in what order, how they show, the shared cache, failures and
@@ -150,6 +153,49 @@ private slots:
         for (const QString &url : view->loadQueue()->waiting())
             QVERIFY(!before.contains(url));
         QTRY_VERIFY(view->isSettled());
+    }
+
+    // A refused server fails every load; the first failure to arrive makes the view let go of all
+    // the others, some of which know their own failure already.
+    void loadsDroppedOnceTheyFailedStayQuiet()
+    {
+        DebugLogCapture log;
+        TileLoadQueue queue;
+        QStringList urls;
+        for (int i = 0; i < TileLoadQueue::DefaultConcurrent; ++i)
+            urls.append(QStringLiteral("http://127.0.0.1:%1/tiles/%2.png").arg(LoopbackHttpServer::closedPort()).arg(i));
+        const auto replies = [&urls] {
+            QList<QNetworkReply *> ours;
+            for (QNetworkReply *reply : TileNetwork::manager()->findChildren<QNetworkReply *>()) {
+                if (urls.contains(reply->url().toString()))
+                    ours.append(reply);
+            }
+            return ours;
+        };
+        queue.setWanted(urls);
+        QCOMPARE(replies().size(), urls.size());
+        QObject context;
+        for (QNetworkReply *reply : replies())
+            connect(reply, &QNetworkReply::errorOccurred, &context, [&queue] { queue.clear(); });
+        QTRY_VERIFY(replies().isEmpty());
+        QVERIFY(queue.isIdle());
+        QVERIFY2(log.warnings().isEmpty(), qPrintable(log.warnings().join(QLatin1Char('\n'))));
+    }
+
+    // A load no longer wanted stops its transfer: the server sees its connection closed.
+    void droppedLoadClosesItsConnection()
+    {
+        LoopbackHttpServer server;
+        const QString path = QStringLiteral("/tiles/slow.png");
+        server.hold(path);
+        TileLoadQueue queue;
+        QSignalSpy failed(&queue, &TileLoadQueue::failed);
+        queue.setWanted({server.url(path)});
+        QTRY_COMPARE(server.waitingCount(path), 1);
+        queue.setWanted({});
+        QVERIFY(queue.isIdle());
+        QTRY_COMPARE(server.waitingCount(path), 0);
+        QCOMPARE(failed.size(), 0);
     }
 
     void sourceHandedAgainReloadsEveryTile()
