@@ -1,9 +1,9 @@
 #include "Main.h"
 #include "Page_Events.h"
+#include "Settings.h"
 #include "appdriver.h"
 #include "debuglog.h"
 #include "loopbackhttpserver.h"
-#include "settings.h"
 #include "testmain.h"
 #include "testsettings.h"
 
