@@ -187,7 +187,9 @@ void convertTransform(const tinygltf::Node &source, SceneData::Node &node)
         node.scale = QVector3D(float(source.scale[0]), float(source.scale[1]), float(source.scale[2]));
 }
 
-bool convert(const tinygltf::Model &model, SceneData *scene, QString *errorText)
+// A picture tinygltf could not hold as 8-bit RGBA stays in the list as an empty image, so that the
+// materials' picture numbers still match.
+void convertImages(const tinygltf::Model &model, SceneData *scene)
 {
     for (const tinygltf::Image &image : model.images) {
         if (image.width > 0 && image.height > 0 && image.component == 4 && image.bits == 8
@@ -198,9 +200,12 @@ bool convert(const tinygltf::Model &model, SceneData *scene, QString *errorText)
             scene->images.append(QImage());
         }
     }
-    for (const tinygltf::Material &material : model.materials)
-        scene->materials.append(convertMaterial(model, material));
+}
 
+// A primitive that cannot be read is left out of its mesh; the mesh itself always stays, so that the
+// nodes' mesh numbers still match.
+void convertMeshes(const tinygltf::Model &model, SceneData *scene)
+{
     for (size_t m = 0; m < model.meshes.size(); ++m) {
         SceneData::Mesh mesh;
         for (size_t p = 0; p < model.meshes[m].primitives.size(); ++p) {
@@ -214,7 +219,10 @@ bool convert(const tinygltf::Model &model, SceneData *scene, QString *errorText)
         }
         scene->meshes.append(mesh);
     }
+}
 
+bool convertNodes(const tinygltf::Model &model, SceneData *scene, QString *errorText)
+{
     const int nodeCount = int(model.nodes.size());
     for (const tinygltf::Node &source : model.nodes) {
         SceneData::Node node;
@@ -230,18 +238,30 @@ bool convert(const tinygltf::Model &model, SceneData *scene, QString *errorText)
         }
         scene->nodes.append(node);
     }
+    return true;
+}
 
-    // A node reached twice (a cycle, or two parents) would be built twice: refuse the file.
-    QVector<int> parents(nodeCount, -1);
+// A node reached twice (a cycle, or two parents) would be built twice: refuse the file.
+bool findParents(const SceneData &scene, QVector<int> *parents, QString *errorText)
+{
+    const int nodeCount = scene.nodes.size();
+    parents->fill(-1, nodeCount);
     for (int n = 0; n < nodeCount; ++n) {
-        for (int child : qAsConst(scene->nodes[n].children)) {
-            if (parents[child] != -1 || child == n) {
+        for (int child : qAsConst(scene.nodes[n].children)) {
+            if ((*parents)[child] != -1 || child == n) {
                 *errorText = QStringLiteral("node %1 has more than one parent").arg(child);
                 return false;
             }
-            parents[child] = n;
+            (*parents)[child] = n;
         }
     }
+    return true;
+}
+
+// The roots of the file's default scene, or every parentless node of a file without scenes.
+QVector<int> findRoots(const tinygltf::Model &model, const QVector<int> &parents)
+{
+    const int nodeCount = parents.size();
     QVector<int> roots;
     if (!model.scenes.empty()) {
         const int sceneIndex
@@ -256,8 +276,22 @@ bool convert(const tinygltf::Model &model, SceneData *scene, QString *errorText)
                 roots.append(n);
         }
     }
+    return roots;
+}
+
+bool convert(const tinygltf::Model &model, SceneData *scene, QString *errorText)
+{
+    convertImages(model, scene);
+    for (const tinygltf::Material &material : model.materials)
+        scene->materials.append(convertMaterial(model, material));
+    convertMeshes(model, scene);
+    if (!convertNodes(model, scene, errorText))
+        return false;
+    QVector<int> parents;
+    if (!findParents(*scene, &parents, errorText))
+        return false;
     // Every node reached from a root has exactly one parent, so a cycle would be unreachable: nothing loops.
-    scene->roots = roots;
+    scene->roots = findRoots(model, parents);
     return true;
 }
 
