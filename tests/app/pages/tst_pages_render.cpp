@@ -293,6 +293,10 @@ void TestPagesRender::productFromItsBlade()
         }
         closeProduct();
     }
+    // Opened again after the others, the first page's picture replaces one of another shape.
+    tap(names.first());
+    verifyProduct(blade(names.first())->asProduit()->produit, names.first() + QStringLiteral(", again"));
+    closeProduct();
 }
 
 void TestPagesRender::verifyRangeDrawn(const QString &name)
