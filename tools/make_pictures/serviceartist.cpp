@@ -99,8 +99,8 @@ void ServiceArtist::testBench(QPainter &p, const QRectF &box)
 
 void ServiceArtist::figures(QPainter &p, const QRectF &box)
 {
-    const QString numbers[] = {"6 000", "1 200", "17"};
-    const QString labels[] = {"ENGINES DELIVERED", "OPERATORS", "REPAIR SHOPS"};
+    const QString numbers[] = {"21 000", "2 500", "17"};
+    const QString labels[] = {"ENGINES IN SERVICE", "OPERATORS", "REPAIR SHOPS"};
     const qreal w = box.width() / 3;
     for (int i = 0; i < 3; ++i) {
         const QRectF card(box.left() + i * w + w * 0.06, box.top() + box.height() * 0.18, w * 0.88,

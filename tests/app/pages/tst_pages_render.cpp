@@ -195,7 +195,13 @@ void TestPagesRender::verifyProduct(const PageProduit &record, const QString &fr
 {
     QVERIFY2(showSettled(product()), qPrintable(from));
     QVERIFY(product()->backgroundPicture());
-    QCOMPARE(child(product(), QStringLiteral("bg_holder_instance"))->isVisible(), !information);
+    const QQuickItem *holder = child(product(), QStringLiteral("bg_holder_instance"));
+    QCOMPARE(holder->isVisible(), !information);
+    // The glowing holder draws through a layer of its own rectangle: that rectangle holds the whole picture.
+    const QRectF held = holder->mapRectFromItem(product()->backgroundPicture(),
+                                                product()->backgroundPicture()->boundingRect());
+    QVERIFY2(QRectF(0, 0, holder->width(), holder->height()).adjusted(-0.5, -0.5, 0.5, 0.5).contains(held),
+             qPrintable(from));
     const QImage frame = grab();
     VERIFY_DRAWN(frame, information ? product()->infoPicture() : product()->backgroundPicture());
     if (record.Logo != NoFile)
@@ -257,7 +263,9 @@ void TestPagesRender::productFromItsBlade()
     QFETCH(QSize, size);
     QVERIFY(startShipped(size));
     const QStringList names = blades(Pale::Type::Produit);
-    QVERIFY(!names.isEmpty());
+    // The company floor's product page holds a picture mostly transparent, wider than it is high
+    // against the engines: it is opened with the others.
+    QVERIFY(names.contains(QStringLiteral("etage_1_pale_values")));
     for (const QString &name : names) {
         const PageProduit &record = blade(name)->asProduit()->produit;
         tap(name);
@@ -285,6 +293,10 @@ void TestPagesRender::productFromItsBlade()
         }
         closeProduct();
     }
+    // Opened again after the others, the first page's picture replaces one of another shape.
+    tap(names.first());
+    verifyProduct(blade(names.first())->asProduit()->produit, names.first() + QStringLiteral(", again"));
+    closeProduct();
 }
 
 void TestPagesRender::verifyRangeDrawn(const QString &name)
