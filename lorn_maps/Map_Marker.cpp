@@ -70,7 +70,8 @@ void Map_Marker::creerIcone(const QString &type)
         delete epingle;
         epingle = nullptr;
     }
-    epingle = new Bitmap;
+    // Owned by the pin, so that it goes with it.
+    epingle = new Bitmap(this);
     epingle->setSmooth(true);
     // The needle's tip is the picture's centre: its see-through lower half must not hide the pins below.
     epingle->setHitByPixels(true);

@@ -11,6 +11,7 @@
 #include "tileloadqueue.h"
 
 #include <QNetworkProxy>
+#include <QPointer>
 
 using namespace DisplayList;
 
@@ -109,6 +110,19 @@ private slots:
         // The other categories never change their picture.
         QCOMPARE(map->Maintenance_Pois.first()->epingle->image(), Map_Marker::pictureFor("maintenance"));
         QCOMPARE(map->FieldRep_Pois.first()->epingle->image(), Map_Marker::pictureFor("field_rep"));
+    }
+
+    void pinPicturesGoWithTheirMap()
+    {
+        StationMap *map = createMap();
+        map->onClicIcone(QStringLiteral("icone_all"));
+        QPointer<Bitmap> replaced = map->Sales_Pois.first()->epingle;
+        map->onClicIcone(QStringLiteral("icone_sales"));
+        QVERIFY(replaced.isNull());
+        QPointer<Bitmap> kept = map->Maintenance_Pois.first()->epingle;
+        QVERIFY(kept);
+        delete map;
+        QVERIFY(kept.isNull());
     }
 
     void salesShowUnderMaintenanceWithoutMaintenanceStations()
