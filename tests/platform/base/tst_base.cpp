@@ -1,24 +1,8 @@
 #include "apppaths.h"
 #include "browser.h"
 #include "debuglogcapture.h"
+#include "recordingbrowser.h"
 #include "testmain.h"
-
-namespace {
-
-class FakeBrowser : public Browser
-{
-public:
-    QStringList opened;
-
-protected:
-    bool launch(const QString &address) override
-    {
-        opened.append(address);
-        return true;
-    }
-};
-
-} // namespace
 
 class TestBase : public QObject
 {
@@ -41,7 +25,7 @@ private slots:
     {
         QFETCH(QString, address);
         QFETCH(bool, opened);
-        FakeBrowser fake;
+        RecordingBrowser fake;
         Browser::setInstance(&fake);
         DebugLogCapture log;
         QCOMPARE(Browser::instance()->open(address), opened);
