@@ -15,6 +15,38 @@ namespace {
 
 constexpr int LoadWaitMs = 10000;
 
+// Counts what the display does to a window by itself: exposures, the pointer crossing it, focus.
+class DisplayEventCounter : public QObject
+{
+public:
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::Expose:
+        case QEvent::Enter:
+        case QEvent::Leave:
+        case QEvent::MouseMove:
+        case QEvent::HoverEnter:
+        case QEvent::HoverMove:
+        case QEvent::HoverLeave:
+        case QEvent::WindowActivate:
+        case QEvent::WindowDeactivate:
+        case QEvent::FocusIn:
+        case QEvent::FocusOut:
+        case QEvent::Move:
+        case QEvent::Resize:
+            ++count;
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+};
+
 QString describe(const QColor &c)
 {
     return QStringLiteral("(%1, %2, %3)").arg(c.red()).arg(c.green()).arg(c.blue());
@@ -172,20 +204,30 @@ private slots:
         std::atomic<int> swapped {0};
         const QMetaObject::Connection count = connect(
             m_window.get(), &QQuickWindow::frameSwapped, this, [&swapped] { ++swapped; }, Qt::DirectConnection);
-        // What the window still had to draw goes first: on a loaded machine that can take a while.
+        // Other suites' windows on the same display expose this one or move the pointer over it, which
+        // redraws it: such a spell does not count, and is measured again.
+        DisplayEventCounter exposed;
+        m_window->installEventFilter(&exposed);
         QElapsedTimer settling;
         settling.start();
-        int before = -1;
-        while (before != swapped.load() && settling.elapsed() < LoadWaitMs) {
-            before = swapped.load();
-            QTest::qWait(300);
+        int frames = -1;
+        while (settling.elapsed() < LoadWaitMs) {
+            // What the window still had to draw goes first: on a loaded machine that can take a while.
+            int before = -1;
+            while (before != swapped.load() && settling.elapsed() < LoadWaitMs) {
+                before = swapped.load();
+                QTest::qWait(300);
+            }
+            swapped = 0;
+            exposed.count = 0;
+            QSignalSpy notices(m_scene.get(), &Scene::frame);
+            QTest::qWait(500);
+            frames = notices.count() + swapped.load();
+            if (exposed.count == 0)
+                break;
         }
-        swapped = 0;
-        QSignalSpy frames(m_scene.get(), &Scene::frame);
-        QTest::qWait(500);
         disconnect(count);
-        QCOMPARE(frames.count(), 0);
-        QCOMPARE(swapped.load(), 0);
+        QCOMPARE(frames, 0);
     }
 };
 
